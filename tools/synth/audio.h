@@ -1,0 +1,67 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+#include <vector>
+
+namespace synth {
+
+inline constexpr int kSampleRate = 44100;
+inline constexpr double kSampleTime = 1.0 / kSampleRate;
+inline constexpr double kTurn = 2 * std::numbers::pi;
+inline constexpr double kCentsPerOctave = 1200;
+inline constexpr double kSilence = 1e-9;
+
+/// One channel of samples; full scale is 1.
+using Signal = std::vector<double>;
+
+/// Two channels of the same length.
+struct Stereo {
+    explicit Stereo(std::size_t length) : left(length), right(length) {}
+    std::size_t size() const { return left.size(); }
+
+    Signal left;
+    Signal right;
+};
+
+inline std::size_t to_samples(double seconds) {
+    return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
+}
+
+inline double to_seconds(std::size_t samples) {
+    return static_cast<double>(samples) * kSampleTime;
+}
+
+inline double from_decibels(double decibels) {
+    return std::pow(10.0, decibels / 20);
+}
+
+inline double from_cents(double cents) {
+    return std::exp2(cents / kCentsPerOctave);
+}
+
+/// What is left after `time` of a sound that loses 60 dB in `decay` seconds.
+inline double decayed(double time, double decay) {
+    constexpr double kSixtyDecibels = 3 * std::numbers::ln10;
+    return std::exp(-kSixtyDecibels * time / decay);
+}
+
+/// Rises from 0 at x <= 0 to 1 at x >= 1 without a corner, so that fades do not click.
+inline double ease(double x) {
+    if (x <= 0) return 0;
+    return x >= 1 ? 1 : x * x * (3 - 2 * x);
+}
+
+inline double peak_of(const Signal& signal) {
+    double peak = 0;
+    for (const double sample : signal) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+inline void amplify(Signal& signal, double gain) {
+    for (double& sample : signal) sample *= gain;
+}
+
+}  // namespace synth

@@ -1,0 +1,254 @@
+#include "instruments.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "filters.h"
+
+namespace synth {
+namespace {
+
+constexpr Range kRatio{0.1, 64};
+
+template <typename NextSample>
+Signal sample_each(std::span<const Moment> moments, NextSample next_sample) {
+    Signal signal;
+    signal.reserve(moments.size());
+    for (const Moment& moment : moments) signal.push_back(next_sample(moment));
+    return signal;
+}
+
+/// Noise in a band around a moving pitch, of the same power wherever the band is.
+class NoiseBand {
+public:
+    explicit NoiseBand(Random& random) : random_(random) {}
+
+    double next(double pitch, double q) {
+        filter_.tune(pitch, q);
+        return filter_.pass(random_.next() * std::sqrt(q * kSampleRate / (2 * pitch))).band;
+    }
+
+private:
+    Random& random_;
+    Filter filter_;
+};
+
+/// Blasts, air, shakers and drum wires.
+class Noise final : public Instrument {
+public:
+    explicit Noise(Settings& settings) : q_(settings.curve("q", 1, kSharpness)) {}
+
+    Signal play(std::span<const Moment> moments, Random& random) const override {
+        NoiseBand band(random);
+        return sample_each(
+            moments, [&](const Moment& now) { return band.next(now.pitch, q_.at(now.time)); });
+    }
+
+private:
+    Curve q_;
+};
+
+/// Partials that each die at their own pace, in a rush of air: whistles, whines, wood and bells.
+class Tone final : public Instrument {
+public:
+    explicit Tone(Settings& settings)
+        : breath_(settings.curve("breath", 0, kFraction)),
+          q_(settings.number("q", 12, kSharpness)) {
+        for (const auto& row : settings.table("partials", {kRatio, kFraction, kSeconds})) {
+            partials_.push_back({row[0], row[1], decayed(kSampleTime, row[2])});
+        }
+        if (partials_.empty()) partials_.push_back({1, 1, 1});
+    }
+
+    Signal play(std::span<const Moment> moments, Random& random) const override {
+        NoiseBand air(random);
+        auto partials = partials_;
+        double phase = 0;
+        return sample_each(moments, [&](const Moment& now) {
+            double sample = breath_.at(now.time) * air.next(now.pitch, q_);
+            phase += kTurn * now.pitch * kSampleTime;
+            for (Partial& partial : partials) sample += partial.next(phase, now.pitch);
+            return sample;
+        });
+    }
+
+private:
+    struct Partial {
+        double ratio;
+        double level;
+        double retention;
+
+        double next(double phase, double pitch) {
+            level = level * retention + kNoiseFloor;
+            return ratio * pitch < kHertz.high ? level * std::sin(ratio * phase) : 0;
+        }
+    };
+
+    Curve breath_;
+    double q_;
+    std::vector<Partial> partials_;
+};
+
+/// A plucked string: a wave that runs round a loop one period long and is dulled on every trip.
+class String final : public Instrument {
+public:
+    explicit String(Settings& settings)
+        : position_(settings.number("position", 0.15, kFraction)),
+          pick_(settings.number("pick", 4000, kHertz)),
+          scrape_(settings.number("scrape", 0.3, kFraction)),
+          shine_(settings.number("shine", 8000, {500, kHertz.high})),
+          ring_(settings.number("ring", 3, kSeconds)) {}
+
+    // A real string swings in two planes, a hair apart in pitch, and their beating keeps it alive.
+    Signal play(std::span<const Moment> moments, Random& random) const override {
+        constexpr double kSecondPlaneCents = 3, kSecondPlaneLevel = 0.4;
+        const Signal force = pluck(moments, random);
+        Signal sound = swing(force, moments, 1);
+        const Signal second = swing(force, moments, from_cents(kSecondPlaneCents));
+        for (std::size_t i = 0; i < sound.size(); ++i) sound[i] += kSecondPlaneLevel * second[i];
+        return sound;
+    }
+
+private:
+    // The bridge feels a pulse whose width is the plucked point's share of the string.
+    Signal pluck(std::span<const Moment> moments, Random& random) const {
+        constexpr double kAim = 0.15;
+        const double width = position_ * (1 + kAim * random.next());
+        Filter finger(pick_);
+        return sample_each(moments, [&](const Moment& now) {
+            const double trips = now.time * moments.front().pitch;
+            const double pulse = (trips < width ? 1 : 0) - width;
+            return finger.pass(trips < 1 ? pulse + scrape_ * random.next() : 0).low;
+        });
+    }
+
+    Signal swing(const Signal& force, std::span<const Moment> moments, double detuning) const {
+        constexpr double kShortestLoop = 2;
+        DelayLine loop(to_samples(1 / kHertz.low));
+        Softener loss(shine_);
+        auto push = force.begin();
+        return sample_each(moments, [&](const Moment& now) {
+            const double period = 1 / (now.pitch * detuning);
+            const double delay = std::max(period * kSampleRate - loss.lag(), kShortestLoop);
+            const double sample =
+                *push++ + decayed(period, ring_) * loss.pass(loop.read_between(delay));
+            loop.write(sample);
+            return sample;
+        });
+    }
+
+    double position_;
+    double pick_;
+    double scrape_;
+    double shine_;
+    double ring_;
+};
+
+/// Vocal folds. Roughness makes periods uneven and every second one weak, as in a growl.
+class Glottis {
+public:
+    explicit Glottis(Random& random) : random_(random) {}
+
+    /// The change in air flow, which is what the lips radiate.
+    double next(double pitch, double roughness) {
+        const double step = pitch * haste_ * kSampleTime;
+        phase_ += step;
+        if (phase_ >= 1) begin_period(roughness);
+        const double x = std::min(phase_ / kOpenShare, 1.0);
+        const double previous = std::exchange(flow_, force_ * x * x * (1 - x));
+        return (flow_ - previous) * kOpenShare / step;
+    }
+
+    bool is_open() const { return phase_ < kOpenShare; }
+
+private:
+    static constexpr double kOpenShare = 0.55;
+
+    void begin_period(double roughness) {
+        constexpr double kJitter = 0.06, kShimmer = 0.25, kGrowl = 0.6;
+        phase_ -= std::floor(phase_);
+        weak_ = !weak_;
+        haste_ = 1 + kJitter * roughness * random_.next();
+        force_ = 1 + roughness * (kShimmer * random_.next() - (weak_ ? kGrowl : 0));
+    }
+
+    Random& random_;
+    double phase_ = 0;
+    double flow_ = 0;
+    double haste_ = 1;
+    double force_ = 1;
+    bool weak_ = false;
+};
+
+/// A human voice: glottal pulses and breath through the resonances of a moving mouth.
+class Throat final : public Instrument {
+public:
+    explicit Throat(Settings& settings)
+        : vowel_{settings.curve("f1", 700, kHertz), settings.curve("f2", 1200, kHertz),
+                 settings.curve("f3", 2550, kHertz)},
+          voicing_(settings.curve("voicing", 1, kFraction)),
+          breath_(settings.curve("breath", 0.1, kFraction)),
+          rough_(settings.curve("rough", 0.1, kFraction)),
+          effort_(settings.number("effort", 4000, kHertz)) {}
+
+    Signal play(std::span<const Moment> moments, Random& random) const override {
+        constexpr double kLeakWhenClosed = 0.45;
+        Glottis glottis(random);
+        Softener closure(effort_);
+        Tract tract = resting_tract();
+        return sample_each(moments, [&](const Moment& now) {
+            const double pulse = closure.pass(glottis.next(now.pitch, rough_.at(now.time)));
+            const double voicing = voicing_.at(now.time);
+            const double gap = glottis.is_open() ? 1 : std::lerp(1, kLeakWhenClosed, voicing);
+            const double air = gap * breath_.at(now.time) * random.next();
+            return resonate(tract, voicing * pulse + air, now.time);
+        });
+    }
+
+private:
+    struct Formant {
+        double frequency;
+        double width;
+    };
+    static constexpr std::array kVowelWidths{110.0, 120.0, 170.0};
+    // The upper formants hardly move, but without them the voice sounds as if behind a door.
+    static constexpr std::array<Formant, 4> kFixedFormants{
+        {{3500, 280}, {4500, 400}, {5600, 600}, {6800, 900}}};
+    using Tract = std::array<Filter, kVowelWidths.size() + kFixedFormants.size()>;
+
+    static Tract resting_tract() {
+        Tract tract;
+        std::ranges::transform(kFixedFormants, tract.begin() + kVowelWidths.size(), [](Formant f) {
+            return Filter(f.frequency, f.frequency / f.width);
+        });
+        return tract;
+    }
+
+    double resonate(Tract& tract, double sample, double time) const {
+        for (std::size_t i = 0; i < vowel_.size(); ++i) {
+            const double frequency = vowel_[i].at(time);
+            tract[i].tune(frequency, frequency / kVowelWidths[i]);
+        }
+        for (Filter& formant : tract) sample = formant.pass(sample).low;
+        return sample;
+    }
+
+    std::array<Curve, kVowelWidths.size()> vowel_;
+    Curve voicing_;
+    Curve breath_;
+    Curve rough_;
+    double effort_;
+};
+
+}  // namespace
+
+std::unique_ptr<Instrument> make_instrument(const Word& kind, Settings& settings) {
+    if (kind.text == "noise") return std::make_unique<Noise>(settings);
+    if (kind.text == "tone") return std::make_unique<Tone>(settings);
+    if (kind.text == "string") return std::make_unique<String>(settings);
+    if (kind.text == "throat") return std::make_unique<Throat>(settings);
+    kind.fail("is not an instrument");
+}
+
+}  // namespace synth

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "contour.h"
+
+namespace synth {
+
+/// A model of something that makes a sound.
+class Instrument {
+public:
+    virtual ~Instrument() = default;
+
+    /// One sample for each moment, at the moments' pitch. The caller applies their level.
+    virtual Signal play(std::span<const Moment> moments, Random& random) const = 0;
+};
+
+/// `kind` is noise, tone, string or throat.
+std::unique_ptr<Instrument> make_instrument(const Word& kind, Settings& settings);
+
+}  // namespace synth

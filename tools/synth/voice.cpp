@@ -1,0 +1,66 @@
+#include "voice.h"
+
+#include <algorithm>
+
+namespace synth {
+namespace {
+
+void normalise(Signal& signal, double peak) {
+    const double highest = peak_of(signal);
+    if (highest > kSilence) amplify(signal, peak / highest);
+}
+
+}  // namespace
+
+Voice::Voice(const Word& kind, Settings& settings)
+    : instrument_(make_instrument(kind, settings)),
+      contour_(settings),
+      manner_{settings.number("glide", 0.06, kSeconds), settings.number("strum", 0, kFraction)},
+      placement_{settings.number("pan", 0, {-1, 1}), settings.number("echo", 0, kFraction),
+                 settings.number("reverb", 0, kFraction)},
+      gain_(from_decibels(settings.number("gain", 0, kDecibels))),
+      loose_(settings.number("loose", 0, kFraction)),
+      drive_(settings.number("drive", 0, {0, 50})),
+      highpass_(settings.number("highpass", 30, kHertz)),
+      lowpass_(settings.number("lowpass", 16000, kHertz)) {
+    for (const auto& row : settings.table("body", {kHertz, kSharpness, {-30, 30}})) {
+        body_.push_back({Filter(row[0], row[1]), from_decibels(row[2]) - 1});
+    }
+}
+
+Signal Voice::render(std::size_t length, Random random) const {
+    Signal track(length);
+    for (const Note& note : notes_) play(note, track, random);
+    if (drive_ > 0) saturate(track);
+    colour(track);
+    normalise(track, gain_);
+    return track;
+}
+
+void Voice::play(Note note, Signal& track, Random& random) const {
+    constexpr double kLoosestTiming = 0.01, kLoosestStrength = 0.2;
+    note.start = std::max(note.start + loose_ * kLoosestTiming * random.next(), 0.0);
+    note.strength *= 1 + loose_ * kLoosestStrength * random.next();
+    const auto moments = contour_.trace(note, random);
+    const Signal sound = instrument_->play(moments, random);
+    const std::size_t first = to_samples(note.start);
+    for (std::size_t i = 0; i < sound.size() && first + i < track.size(); ++i) {
+        track[first + i] += sound[i] * moments[i].level;
+    }
+}
+
+void Voice::saturate(Signal& track) const {
+    normalise(track, drive_);
+    for (double& sample : track) sample = std::tanh(sample);
+}
+
+void Voice::colour(Signal& track) const {
+    Filter highpass(highpass_), lowpass(lowpass_);
+    auto body = body_;
+    for (double& sample : track) {
+        sample = lowpass.pass(highpass.pass(sample).high).low;
+        for (auto& [filter, boost] : body) sample += boost * filter.pass(sample).band;
+    }
+}
+
+}  // namespace synth
