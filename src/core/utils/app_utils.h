@@ -1,0 +1,4 @@
+#pragma once
+
+/// The place for helpers that concern the app as a whole. It has none.
+namespace core::AppUtils {}
