@@ -10,6 +10,10 @@ constexpr Range kCents{-2400, 2400};
 constexpr Range kRate{0, 500};
 constexpr double kEndless = 1e9;
 
+// Working out the curves at every sample cost more than all the instruments together.
+constexpr std::size_t kKeySpacing = 16;
+constexpr double kKeyTime = kKeySpacing * kSampleTime;
+
 /// An unsteady hand: drifts smoothly between random values in [-1, 1].
 class Drift {
 public:
@@ -17,7 +21,7 @@ public:
 
     double next() {
         constexpr double kTurnsPerSecond = 23;
-        progress_ += kTurnsPerSecond * kSampleTime;
+        progress_ += kTurnsPerSecond * kKeyTime;
         if (progress_ >= 1) {
             progress_ = 0;
             from_ = std::exchange(to_, random_.next());
@@ -47,20 +51,37 @@ Contour::Contour(Settings& settings)
       release_(settings.number("release", 0.02, kSeconds)) {}
 
 std::vector<Moment> Contour::trace(const Note& note, Random& random) const {
-    std::vector<Moment> moments(to_samples(note.duration + release_));
-    Drift drift(random);
-    double phase = 0;
-    for (std::size_t i = 0; i < moments.size(); ++i) {
-        const double time = to_seconds(i);
-        phase += kTurn * rate_.at(time) * kSampleTime;
-        const double sway = std::sin(phase);
-        const double cents = bend_.at(time) + vibrato_.at(time) * sway + wander_ * drift.next();
-        const double pitch = note.pitch.at(time) * pitch_.at(time) * from_cents(cents);
-        const double tremble = 1 - tremolo_.at(time) * (1 - sway) / 2;
-        moments[i] = {time, std::clamp(pitch, kHertz.low, kHertz.high),
-                      note.strength * tremble * envelope(time, note.duration)};
+    const std::size_t length = to_samples(note.duration + release_);
+    const std::vector<Moment> keys = key_moments(note, length / kKeySpacing + 2, random);
+    std::vector<Moment> moments(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        const Moment &before = keys[i / kKeySpacing], &after = keys[i / kKeySpacing + 1];
+        const double share = static_cast<double>(i % kKeySpacing) / kKeySpacing;
+        moments[i] = {to_seconds(i), before.pitch + share * (after.pitch - before.pitch),
+                      before.level + share * (after.level - before.level)};
     }
     return moments;
+}
+
+std::vector<Moment> Contour::key_moments(const Note& note, std::size_t count,
+                                         Random& random) const {
+    std::vector<Moment> keys;
+    Drift drift(random);
+    double phase = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double time = to_seconds(i * kKeySpacing);
+        phase += kTurn * rate_.at(time) * kKeyTime;
+        keys.push_back(moment_at(time, note, std::sin(phase), drift.next()));
+    }
+    return keys;
+}
+
+Moment Contour::moment_at(double time, const Note& note, double sway, double drift) const {
+    const double cents = bend_.at(time) + vibrato_.at(time) * sway + wander_ * drift;
+    const double pitch = note.pitch.at(time) * pitch_.at(time) * from_cents(cents);
+    const double tremble = 1 - tremolo_.at(time) * (1 - sway) / 2;
+    return {time, std::clamp(pitch, kHertz.low, kHertz.high),
+            note.strength * tremble * envelope(time, note.duration)};
 }
 
 double Contour::envelope(double time, double duration) const {

@@ -127,12 +127,12 @@ private:
         constexpr double kShortestLoop = 2;
         DelayLine loop(to_samples(1 / kHertz.low));
         Softener loss(shine_);
+        const double retention = decayed(1 / moments.front().pitch, ring_);
         auto push = force.begin();
         return sample_each(moments, [&](const Moment& now) {
             const double period = 1 / (now.pitch * detuning);
             const double delay = std::max(period * kSampleRate - loss.lag(), kShortestLoop);
-            const double sample =
-                *push++ + decayed(period, ring_) * loss.pass(loop.read_between(delay));
+            const double sample = *push++ + retention * loss.pass(loop.read_between(delay));
             loop.write(sample);
             return sample;
         });

@@ -12,7 +12,7 @@ class Instrument {
 public:
     virtual ~Instrument() = default;
 
-    /// One sample for each moment, at the moments' pitch. The caller applies their level.
+    /// One sample for each moment (there is at least one). The caller applies their level.
     virtual Signal play(std::span<const Moment> moments, Random& random) const = 0;
 };
 

@@ -3,14 +3,26 @@
 namespace synth {
 namespace {
 
+/// A statement of the form: keyword, name, and one word or more.
+struct Named {
+    explicit Named(const Statement& statement) {
+        if (statement.size() < 3) statement[0].fail("needs a name and something after it");
+        name = statement[1];
+        rest = std::span{statement}.subspan(2);
+    }
+
+    Word name;
+    std::span<const Word> rest;
+};
+
 class ScoreReader {
 public:
     void read(const Statement& statement) {
         const std::string& keyword = statement[0].text;
-        if (keyword == "voice") return define_voice(statement);
-        if (keyword == "play") return play(statement);
-        if (keyword == "chord") return notation_.define_chord(name(statement), rest(statement));
-        if (keyword == "phrase") return notation_.define_phrase(name(statement), rest(statement));
+        if (keyword == "voice") return define_voice(Named(statement));
+        if (keyword == "play") return play(Named(statement));
+        if (keyword == "chord") return define_chord(Named(statement));
+        if (keyword == "phrase") return define_phrase(Named(statement));
         Settings settings(std::span{statement}.subspan(1));
         configure(statement[0], settings);
         settings.reject_unread();
@@ -22,15 +34,6 @@ public:
     }
 
 private:
-    static const Word& name(const Statement& statement) {
-        if (statement.size() < 3) statement[0].fail("needs a name and something after it");
-        return statement[1];
-    }
-
-    static std::span<const Word> rest(const Statement& statement) {
-        return std::span{statement}.subspan(std::min<std::size_t>(2, statement.size()));
-    }
-
     void configure(const Word& keyword, Settings& settings) {
         if (keyword.text == "sound") {
             set_output(keyword, settings);
@@ -59,23 +62,23 @@ private:
         metre_.bar = settings.number("beats", 4, {1, 16}) * kStepsPerBeat;
     }
 
-    void define_voice(const Statement& statement) {
-        const Word& voice = name(statement);
-        Settings settings(rest(statement).subspan(1));
-        if (!score_.voices.try_emplace(voice.text, rest(statement)[0], settings).second) {
-            voice.fail("is defined twice");
+    void define_chord(const Named& chord) { notation_.define_chord(chord.name, chord.rest); }
+    void define_phrase(const Named& phrase) { notation_.define_phrase(phrase.name, phrase.rest); }
+
+    void define_voice(const Named& voice) {
+        Settings settings(voice.rest.subspan(1));
+        if (!score_.voices.try_emplace(voice.name.text, voice.rest[0], settings).second) {
+            voice.name.fail("is defined twice");
         }
         settings.reject_unread();
     }
 
-    void play(const Statement& statement) {
-        const auto entry = score_.voices.find(name(statement).text);
-        if (entry == score_.voices.end()) name(statement).fail("is not a voice");
+    void play(const Named& line) {
+        const auto entry = score_.voices.find(line.name.text);
+        if (entry == score_.voices.end()) line.name.fail("is not a voice");
         Voice& voice = entry->second;
-        for (const Note& note : notation_.read(rest(statement), metre_, voice.manner())) {
-            if (note.start + note.duration > score_.length) {
-                name(statement).fail("plays past the end of the sound");
-            }
+        for (const Note& note : notation_.read(line.rest, metre_, voice.manner())) {
+            if (note.start + note.duration > score_.length) line.name.fail("plays past the end");
             voice.add(note);
             has_notes_ = true;
         }
