@@ -14,6 +14,11 @@ struct Rect {
     double width = 0;
     double height = 0;
     bool operator==(const Rect&) const = default;
+
+    /// Edges count as inside.
+    bool contains(Vec2 point) const {
+        return point.x >= x && point.x <= x + width && point.y >= y && point.y <= y + height;
+    }
 };
 
 struct Size {
@@ -21,5 +26,10 @@ struct Size {
     int height = 0;
     bool operator==(const Size&) const = default;
 };
+
+/// The rectangle of that size at the origin.
+inline Rect rectOf(Size size) {
+    return {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+}
 
 }  // namespace platform

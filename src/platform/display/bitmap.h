@@ -11,7 +11,15 @@ namespace platform {
 class Bitmap : public DisplayObject {
 public:
     explicit Bitmap(std::shared_ptr<const BitmapData> data);
-    const std::shared_ptr<const BitmapData>& data() const;
+    const std::shared_ptr<const BitmapData>& data() const { return data_; }
+
+    void paint(Painter& painter) const override;
+
+protected:
+    bool covers(Vec2 point) const override;
+
+private:
+    std::shared_ptr<const BitmapData> data_;
 };
 
 }  // namespace platform

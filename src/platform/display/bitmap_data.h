@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "platform/bytes.h"
+#include "platform/geometry.h"
 
 namespace platform {
 
@@ -13,11 +16,26 @@ public:
     /// `fill` is straight ARGB; without `transparent` its alpha counts as opaque.
     BitmapData(int width, int height, bool transparent, std::uint32_t fill);
 
-    int width() const;
-    int height() const;
+    int width() const { return size_.width; }
+    int height() const { return size_.height; }
+    Size size() const { return size_; }
+    /// 0 outside the picture.
     std::uint32_t pixel(int x, int y) const;
-    /// Copies the rectangle of `source` at (x, y) that is as large as this bitmap, without blending.
+    /// Copies the rectangle of `source` at (x, y) that is as large as this bitmap, without
+    /// blending.
     void copyPixels(const BitmapData& source, int x, int y);
+
+    /// Row by row from the top, with no gaps.
+    std::span<const std::uint32_t> pixels() const { return pixels_; }
+    /// The pixels, for writing. Ask anew for each change, so that the screen follows.
+    std::span<std::uint32_t> edit();
+    /// Differs after every change.
+    unsigned revision() const { return revision_; }
+
+private:
+    Size size_;
+    std::vector<std::uint32_t> pixels_;
+    unsigned revision_ = 0;
 };
 
 /// Decodes a PNG or JPEG file. Null when it is damaged or more than 2048 px a side.

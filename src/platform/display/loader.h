@@ -21,6 +21,11 @@ public:
     void loadBytes(ModuleBytes bytes);
     /// Cancels a load under way. A loaded module lives on until the current event is over.
     void unload();
+
+private:
+    Runtime& runtime_;
+    Subscription loading_;
+    std::weak_ptr<DisplayObject> content_;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/display/bitmap_data.h"
 #include "platform/display/display_object.h"
 
 namespace platform {
@@ -25,10 +26,24 @@ class TextField : public DisplayObject {
 public:
     TextField(Size box, TextFormat format, std::string text);
 
-    const std::string& text() const;
+    const std::string& text() const { return text_; }
+    const TextFormat& format() const { return format_; }
+    Size box() const { return box_; }
     void set_text(std::string text);
     /// The part of the box that the text takes up.
     Rect textBounds() const;
+
+    void paint(Painter& painter) const override;
+
+protected:
+    bool covers(Vec2 point) const override;
+
+private:
+    Size box_;
+    TextFormat format_;
+    std::string text_;
+    /// Made when first drawn, since finding a font is slow.
+    mutable std::shared_ptr<const BitmapData> picture_;
 };
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/display/container.h"
+#include "platform/display/stage_root.h"
 
 namespace platform {
 
@@ -20,13 +20,27 @@ public:
     void stop();
 
     /// The part of the host stage over which the renderer's own stage is stretched.
-    Rect viewport() const;
-    void set_viewport(Rect viewport);
+    Rect viewport() const { return viewport_; }
+    void set_viewport(Rect viewport) { viewport_ = viewport; }
 
     /// The root is on the renderer's stage from here on.
     Signal<> rootCreated;
     /// There is no GPU, or it was lost for good.
     Signal<> fatalError;
+
+private:
+    void reportStart();
+    void fail();
+    void paint(Painter& painter) const;
+
+    Runtime& runtime_;
+    std::shared_ptr<Container> root_;
+    StageRoot stage_;
+    Rect stageArea_;
+    Rect viewport_;
+    Subscription starting_;
+    Subscription drawing_;
+    Subscription loss_;
 };
 
 }  // namespace platform

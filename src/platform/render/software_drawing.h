@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/render/draw_list.h"
+
+namespace platform {
+
+/// Draws a frame without a GPU, into RGB pixels whose rows start `rowLength` pixels apart. What
+/// their alpha bytes hold afterwards means nothing.
+void drawInSoftware(const DrawList& list, std::span<std::uint32_t> pixels, Size size,
+                    int rowLength);
+
+}  // namespace platform
