@@ -26,19 +26,19 @@ struct Stereo {
     Signal right;
 };
 
-inline std::size_t to_samples(double seconds) {
+inline std::size_t toSamples(double seconds) {
     return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
 }
 
-inline double to_seconds(std::size_t samples) {
+inline double toSeconds(std::size_t samples) {
     return static_cast<double>(samples) * kSampleTime;
 }
 
-inline double from_decibels(double decibels) {
+inline double fromDecibels(double decibels) {
     return std::pow(10.0, decibels / 20);
 }
 
-inline double from_cents(double cents) {
+inline double fromCents(double cents) {
     return std::exp2(cents / kCentsPerOctave);
 }
 
@@ -54,7 +54,7 @@ inline double ease(double x) {
     return x >= 1 ? 1 : x * x * (3 - 2 * x);
 }
 
-inline double peak_of(const Signal& signal) {
+inline double peakOf(const Signal& signal) {
     double peak = 0;
     for (const double sample : signal) peak = std::max(peak, std::abs(sample));
     return peak;

@@ -51,34 +51,33 @@ Contour::Contour(Settings& settings)
       release_(settings.number("release", 0.02, kSeconds)) {}
 
 std::vector<Moment> Contour::trace(const Note& note, Random& random) const {
-    const std::size_t length = to_samples(note.duration + release_);
-    const std::vector<Moment> keys = key_moments(note, length / kKeySpacing + 2, random);
+    const std::size_t length = toSamples(note.duration + release_);
+    const std::vector<Moment> keys = keyMoments(note, length / kKeySpacing + 2, random);
     std::vector<Moment> moments(length);
     for (std::size_t i = 0; i < length; ++i) {
         const Moment &before = keys[i / kKeySpacing], &after = keys[i / kKeySpacing + 1];
         const double share = static_cast<double>(i % kKeySpacing) / kKeySpacing;
-        moments[i] = {to_seconds(i), before.pitch + share * (after.pitch - before.pitch),
+        moments[i] = {toSeconds(i), before.pitch + share * (after.pitch - before.pitch),
                       before.level + share * (after.level - before.level)};
     }
     return moments;
 }
 
-std::vector<Moment> Contour::key_moments(const Note& note, std::size_t count,
-                                         Random& random) const {
+std::vector<Moment> Contour::keyMoments(const Note& note, std::size_t count, Random& random) const {
     std::vector<Moment> keys;
     Drift drift(random);
     double phase = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const double time = to_seconds(i * kKeySpacing);
+        const double time = toSeconds(i * kKeySpacing);
         phase += kTurn * rate_.at(time) * kKeyTime;
-        keys.push_back(moment_at(time, note, std::sin(phase), drift.next()));
+        keys.push_back(momentAt(time, note, std::sin(phase), drift.next()));
     }
     return keys;
 }
 
-Moment Contour::moment_at(double time, const Note& note, double sway, double drift) const {
+Moment Contour::momentAt(double time, const Note& note, double sway, double drift) const {
     const double cents = bend_.at(time) + vibrato_.at(time) * sway + wander_ * drift;
-    const double pitch = note.pitch.at(time) * pitch_.at(time) * from_cents(cents);
+    const double pitch = note.pitch.at(time) * pitch_.at(time) * fromCents(cents);
     const double tremble = 1 - tremolo_.at(time) * (1 - sway) / 2;
     return {time, std::clamp(pitch, kHertz.low, kHertz.high),
             note.strength * tremble * envelope(time, note.duration)};

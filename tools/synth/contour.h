@@ -25,8 +25,8 @@ public:
     std::vector<Moment> trace(const Note& note, Random& random) const;
 
 private:
-    std::vector<Moment> key_moments(const Note& note, std::size_t count, Random& random) const;
-    Moment moment_at(double time, const Note& note, double sway, double drift) const;
+    std::vector<Moment> keyMoments(const Note& note, std::size_t count, Random& random) const;
+    Moment momentAt(double time, const Note& note, double sway, double drift) const;
     double envelope(double time, double duration) const;
 
     Curve pitch_;

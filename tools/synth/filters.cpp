@@ -25,7 +25,7 @@ Filter::Output Filter::pass(double input) {
 DelayLine::DelayLine(std::size_t longest)
     : samples_(std::bit_ceil(longest + 3)), mask_(samples_.size() - 1) {}
 
-double DelayLine::read_between(double delay) const {
+double DelayLine::readBetween(double delay) const {
     const auto whole = static_cast<std::size_t>(delay);
     const double x = delay - static_cast<double>(whole);
     const double outer = (read(whole + 2) * (x + 1) - read(whole - 1) * (x - 2)) * x * (x - 1) / 6;

@@ -55,7 +55,7 @@ public:
     /// A delay of 1 is the latest sample written.
     double read(std::size_t delay) const { return samples_[(next_ - delay) & mask_]; }
     /// Cubic, since straight lines would dull a string at every round trip. `delay` is 2 or more.
-    double read_between(double delay) const;
+    double readBetween(double delay) const;
 
 private:
     Signal samples_;

@@ -12,7 +12,7 @@ namespace {
 constexpr Range kRatio{0.1, 64};
 
 template <typename NextSample>
-Signal sample_each(std::span<const Moment> moments, NextSample next_sample) {
+Signal sampleEach(std::span<const Moment> moments, NextSample next_sample) {
     Signal signal;
     signal.reserve(moments.size());
     for (const Moment& moment : moments) signal.push_back(next_sample(moment));
@@ -41,8 +41,8 @@ public:
 
     Signal play(std::span<const Moment> moments, Random& random) const override {
         NoiseBand band(random);
-        return sample_each(
-            moments, [&](const Moment& now) { return band.next(now.pitch, q_.at(now.time)); });
+        return sampleEach(moments,
+                          [&](const Moment& now) { return band.next(now.pitch, q_.at(now.time)); });
     }
 
 private:
@@ -65,7 +65,7 @@ public:
         NoiseBand air(random);
         auto partials = partials_;
         double phase = 0;
-        return sample_each(moments, [&](const Moment& now) {
+        return sampleEach(moments, [&](const Moment& now) {
             double sample = breath_.at(now.time) * air.next(now.pitch, q_);
             phase += kTurn * now.pitch * kSampleTime;
             for (Partial& partial : partials) sample += partial.next(phase, now.pitch);
@@ -105,7 +105,7 @@ public:
         constexpr double kSecondPlaneCents = 3, kSecondPlaneLevel = 0.4;
         const Signal force = pluck(moments, random);
         Signal sound = swing(force, moments, 1);
-        const Signal second = swing(force, moments, from_cents(kSecondPlaneCents));
+        const Signal second = swing(force, moments, fromCents(kSecondPlaneCents));
         for (std::size_t i = 0; i < sound.size(); ++i) sound[i] += kSecondPlaneLevel * second[i];
         return sound;
     }
@@ -116,7 +116,7 @@ private:
         constexpr double kAim = 0.15;
         const double width = position_ * (1 + kAim * random.next());
         Filter finger(pick_);
-        return sample_each(moments, [&](const Moment& now) {
+        return sampleEach(moments, [&](const Moment& now) {
             const double trips = now.time * moments.front().pitch;
             const double pulse = (trips < width ? 1 : 0) - width;
             return finger.pass(trips < 1 ? pulse + scrape_ * random.next() : 0).low;
@@ -125,14 +125,14 @@ private:
 
     Signal swing(const Signal& force, std::span<const Moment> moments, double detuning) const {
         constexpr double kShortestLoop = 2;
-        DelayLine loop(to_samples(1 / kHertz.low));
+        DelayLine loop(toSamples(1 / kHertz.low));
         Softener loss(shine_);
         const double retention = decayed(1 / moments.front().pitch, ring_);
         auto push = force.begin();
-        return sample_each(moments, [&](const Moment& now) {
+        return sampleEach(moments, [&](const Moment& now) {
             const double period = 1 / (now.pitch * detuning);
             const double delay = std::max(period * kSampleRate - loss.lag(), kShortestLoop);
-            const double sample = *push++ + retention * loss.pass(loop.read_between(delay));
+            const double sample = *push++ + retention * loss.pass(loop.readBetween(delay));
             loop.write(sample);
             return sample;
         });
@@ -154,18 +154,18 @@ public:
     double next(double pitch, double roughness) {
         const double step = pitch * haste_ * kSampleTime;
         phase_ += step;
-        if (phase_ >= 1) begin_period(roughness);
+        if (phase_ >= 1) beginPeriod(roughness);
         const double x = std::min(phase_ / kOpenShare, 1.0);
         const double previous = std::exchange(flow_, force_ * x * x * (1 - x));
         return (flow_ - previous) * kOpenShare / step;
     }
 
-    bool is_open() const { return phase_ < kOpenShare; }
+    bool isOpen() const { return phase_ < kOpenShare; }
 
 private:
     static constexpr double kOpenShare = 0.55;
 
-    void begin_period(double roughness) {
+    void beginPeriod(double roughness) {
         constexpr double kJitter = 0.06, kShimmer = 0.25, kGrowl = 0.6;
         phase_ -= std::floor(phase_);
         weak_ = !weak_;
@@ -196,11 +196,11 @@ public:
         constexpr double kLeakWhenClosed = 0.45;
         Glottis glottis(random);
         Softener closure(effort_);
-        Tract tract = resting_tract();
-        return sample_each(moments, [&](const Moment& now) {
+        Tract tract = restingTract();
+        return sampleEach(moments, [&](const Moment& now) {
             const double pulse = closure.pass(glottis.next(now.pitch, rough_.at(now.time)));
             const double voicing = voicing_.at(now.time);
-            const double gap = glottis.is_open() ? 1 : std::lerp(1, kLeakWhenClosed, voicing);
+            const double gap = glottis.isOpen() ? 1 : std::lerp(1, kLeakWhenClosed, voicing);
             const double air = gap * breath_.at(now.time) * random.next();
             return resonate(tract, voicing * pulse + air, now.time);
         });
@@ -217,7 +217,7 @@ private:
         {{3500, 280}, {4500, 400}, {5600, 600}, {6800, 900}}};
     using Tract = std::array<Filter, kVowelWidths.size() + kFixedFormants.size()>;
 
-    static Tract resting_tract() {
+    static Tract restingTract() {
         Tract tract;
         std::ranges::transform(kFixedFormants, tract.begin() + kVowelWidths.size(), [](Formant f) {
             return Filter(f.frequency, f.frequency / f.width);
@@ -243,7 +243,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Instrument> make_instrument(const Word& kind, Settings& settings) {
+std::unique_ptr<Instrument> makeInstrument(const Word& kind, Settings& settings) {
     if (kind.text == "noise") return std::make_unique<Noise>(settings);
     if (kind.text == "tone") return std::make_unique<Tone>(settings);
     if (kind.text == "string") return std::make_unique<String>(settings);

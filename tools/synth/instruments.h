@@ -17,6 +17,6 @@ public:
 };
 
 /// `kind` is noise, tone, string or throat.
-std::unique_ptr<Instrument> make_instrument(const Word& kind, Settings& settings);
+std::unique_ptr<Instrument> makeInstrument(const Word& kind, Settings& settings);
 
 }  // namespace synth

@@ -11,11 +11,11 @@ namespace {
 void convert(const std::string& score_file, const std::string& output_file, bool as_picture) {
     std::ifstream text(score_file);
     if (!text) throw std::runtime_error("cannot be read");
-    const synth::Score score = synth::read_score(text);
+    const synth::Score score = synth::readScore(text);
     if (as_picture) {
-        synth::write_spectrogram(synth::mix(score), output_file);
+        synth::writeSpectrogram(synth::mix(score), output_file);
     } else {
-        synth::write_ogg(synth::mix(score), score.quality, output_file);
+        synth::writeOgg(synth::mix(score), score.quality, output_file);
     }
 }
 

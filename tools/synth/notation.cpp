@@ -12,7 +12,7 @@ constexpr Range kSteps{0.01, 100000};
 constexpr Range kRepeats{1, 256};
 constexpr double kAccented = 1, kPlain = 0.72, kSoft = 0.45;
 
-double hertz_of(const Word& name) {
+double hertzOf(const Word& name) {
     constexpr std::string_view kSemitones = "C D EF G A B";
     constexpr double kConcertA = 440, kConcertASemitone = 57, kCentsPerSemitone = 100;
     static const std::regex kPitch("[A-G][#b]?[0-7]");
@@ -21,19 +21,19 @@ double hertz_of(const Word& name) {
     const auto octave = static_cast<std::size_t>(name.text.back() - '0');
     const auto natural =
         static_cast<double>(octave * kSemitones.size() + kSemitones.find(name.text[0]));
-    return kConcertA * from_cents((natural + accidental - kConcertASemitone) * kCentsPerSemitone);
+    return kConcertA * fromCents((natural + accidental - kConcertASemitone) * kCentsPerSemitone);
 }
 
-double take_strength(Word& word) {
-    if (word.take_prefix('!')) return kAccented;
-    return word.take_prefix('?') ? kSoft : kPlain;
+double takeStrength(Word& word) {
+    if (word.takePrefix('!')) return kAccented;
+    return word.takePrefix('?') ? kSoft : kPlain;
 }
 
 void append(std::vector<Word>& words, const std::vector<Word>& more) {
     words.insert(words.end(), more.begin(), more.end());
 }
 
-std::vector<Word> fill_in(std::vector<Word> phrase, const Word& argument) {
+std::vector<Word> fillIn(std::vector<Word> phrase, const Word& argument) {
     for (Word& word : phrase) {
         if (!word.contains('@')) continue;
         const auto [before, after] = word.cut('@');
@@ -47,11 +47,11 @@ class Stave {
 public:
     Stave(Metre metre, Manner manner) : metre_(metre), manner_(manner) {}
 
-    void set_steps(double steps) { steps_ = steps; }
+    void setSteps(double steps) { steps_ = steps; }
     void advance() { position_ += steps_; }
     const std::vector<Note>& notes() const { return notes_; }
 
-    void check_bar_line(const Word& bar_line) const {
+    void checkBarLine(const Word& bar_line) const {
         constexpr double kRounding = 0.05;
         if (std::abs(std::remainder(position_, metre_.bar)) > kRounding) {
             bar_line.fail("does not fall at the end of a bar");
@@ -67,12 +67,12 @@ public:
         }
     }
 
-    void slur_to(const Word& pitch) {
+    void slurTo(const Word& pitch) {
         if (notes_.empty()) pitch.fail("has no note to be slurred from");
         Note& note = notes_.back();
         const double turn = std::max(now() - note.start, note.pitch.last().time);
         note.pitch.add({turn, note.pitch.last().value});
-        note.pitch.add({turn + std::min(manner_.glide, length() / 2), hertz_of(pitch)});
+        note.pitch.add({turn + std::min(manner_.glide, length() / 2), hertzOf(pitch)});
         note.duration = turn + length();
     }
 
@@ -89,14 +89,14 @@ private:
 
 }  // namespace
 
-void Notation::define_chord(const Word& name, std::span<const Word> pitches) {
+void Notation::defineChord(const Word& name, std::span<const Word> pitches) {
     std::vector<double> chord;
-    for (const Word& pitch : pitches) chord.push_back(hertz_of(pitch));
+    for (const Word& pitch : pitches) chord.push_back(hertzOf(pitch));
     if (!chords_.emplace(name.text, chord).second) name.fail("is defined twice");
 }
 
 // Expanded at once: a phrase can then only use earlier ones, and never itself.
-void Notation::define_phrase(const Word& name, std::span<const Word> music) {
+void Notation::definePhrase(const Word& name, std::span<const Word> music) {
     if (!phrases_.emplace(name.text, expand(music)).second) name.fail("is defined twice");
 }
 
@@ -104,16 +104,16 @@ std::vector<Note> Notation::read(std::span<const Word> music, Metre metre, Manne
     Stave stave(metre, manner);
     for (const Word& word : expand(music)) {
         if (word.text == "|") {
-            stave.check_bar_line(word);
+            stave.checkBarLine(word);
             continue;
         }
         auto [name, steps] = word.cut(':');
-        if (word.contains(':')) stave.set_steps(steps.number(kSteps));
-        if (name.take_prefix('~')) {
-            stave.slur_to(name);
+        if (word.contains(':')) stave.setSteps(steps.number(kSteps));
+        if (name.takePrefix('~')) {
+            stave.slurTo(name);
         } else {
-            const double strength = take_strength(name);
-            stave.strike(pitches_of(name), strength);
+            const double strength = takeStrength(name);
+            stave.strike(pitchesOf(name), strength);
         }
         stave.advance();
     }
@@ -125,12 +125,12 @@ std::vector<Word> Notation::expand(std::span<const Word> music) const {
     for (const Word& word : music) {
         const auto [call, times] = word.cut('*');
         const long repeats = word.contains('*') ? std::lround(times.number(kRepeats)) : 1;
-        for (long i = 0; i < repeats; ++i) append(words, expand_call(call));
+        for (long i = 0; i < repeats; ++i) append(words, expandCall(call));
     }
     return words;
 }
 
-std::vector<Word> Notation::expand_call(const Word& call) const {
+std::vector<Word> Notation::expandCall(const Word& call) const {
     const auto [name, arguments] = call.cut('(');
     const auto phrase = phrases_.find(name.text);
     if (phrase == phrases_.end()) return {call};
@@ -138,18 +138,18 @@ std::vector<Word> Notation::expand_call(const Word& call) const {
     if (!call.text.ends_with(')')) call.fail("lacks its ')'");
     std::vector<Word> words;
     for (const Word& argument : arguments.cut(')').first.split(',')) {
-        append(words, fill_in(phrase->second, argument));
+        append(words, fillIn(phrase->second, argument));
     }
     return words;
 }
 
-std::vector<double> Notation::pitches_of(const Word& name) const {
+std::vector<double> Notation::pitchesOf(const Word& name) const {
     if (name.text == "-") return {};
     if (name.text == "x") return {1};
     Word chord_name = name;
-    const bool upstroke = chord_name.take_prefix('^');
+    const bool upstroke = chord_name.takePrefix('^');
     const auto chord = chords_.find(chord_name.text);
-    if (chord == chords_.end()) return {hertz_of(name)};
+    if (chord == chords_.end()) return {hertzOf(name)};
     const auto& pitches = chord->second;
     return upstroke ? std::vector(pitches.rbegin(), pitches.rend()) : pitches;
 }

@@ -25,14 +25,14 @@ struct Manner {
 /// Knows a score's chords and phrases, and turns written music into notes.
 class Notation {
 public:
-    void define_chord(const Word& name, std::span<const Word> pitches);
-    void define_phrase(const Word& name, std::span<const Word> music);
+    void defineChord(const Word& name, std::span<const Word> pitches);
+    void definePhrase(const Word& name, std::span<const Word> music);
     std::vector<Note> read(std::span<const Word> music, Metre metre, Manner manner) const;
 
 private:
     std::vector<Word> expand(std::span<const Word> music) const;
-    std::vector<Word> expand_call(const Word& call) const;
-    std::vector<double> pitches_of(const Word& name) const;
+    std::vector<Word> expandCall(const Word& call) const;
+    std::vector<double> pitchesOf(const Word& name) const;
 
     std::map<std::string, std::vector<double>> chords_;
     std::map<std::string, std::vector<Word>> phrases_;

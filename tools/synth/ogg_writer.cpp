@@ -23,7 +23,7 @@ public:
         vorbis_analysis_init(&state_, &info_);
         vorbis_block_init(&state_, &block_);
         ogg_stream_init(&stream_, kStreamSerial);
-        write_headers();
+        writeHeaders();
     }
 
     Encoder(const Encoder&) = delete;
@@ -47,18 +47,18 @@ public:
 
     void finish() {
         encode(0);
-        flush_pages();
+        flushPages();
     }
 
 private:
-    void write_headers() {
+    void writeHeaders() {
         vorbis_comment no_comment{};
         ogg_packet identity, comment, codebooks;
         vorbis_analysis_headerout(&state_, &no_comment, &identity, &comment, &codebooks);
         for (ogg_packet* header : {&identity, &comment, &codebooks}) {
             ogg_stream_packetin(&stream_, header);
         }
-        flush_pages();  // The format wants the audio to start on a page of its own.
+        flushPages();  // The format wants the audio to start on a page of its own.
     }
 
     void encode(int count) {
@@ -72,7 +72,7 @@ private:
         }
     }
 
-    void flush_pages() {
+    void flushPages() {
         for (ogg_page page; ogg_stream_flush(&stream_, &page);) {
             output_.write(reinterpret_cast<const char*>(page.header), page.header_len);
             output_.write(reinterpret_cast<const char*>(page.body), page.body_len);
@@ -88,7 +88,7 @@ private:
 
 }  // namespace
 
-void write_ogg(const Stereo& sound, double quality, const std::filesystem::path& file) {
+void writeOgg(const Stereo& sound, double quality, const std::filesystem::path& file) {
     std::ofstream output(file, std::ios::binary);
     Encoder encoder(quality, output);
     for (std::size_t first = 0; first < sound.size(); first += kChunk) {

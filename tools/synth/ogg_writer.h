@@ -7,6 +7,6 @@
 namespace synth {
 
 /// Writes Ogg Vorbis; the same sound always gives the same bytes. `quality` is from 0 to 1.
-void write_ogg(const Stereo& sound, double quality, const std::filesystem::path& file);
+void writeOgg(const Stereo& sound, double quality, const std::filesystem::path& file);
 
 }  // namespace synth

@@ -19,13 +19,13 @@ class ScoreReader {
 public:
     void read(const Statement& statement) {
         const std::string& keyword = statement[0].text;
-        if (keyword == "voice") return define_voice(Named(statement));
+        if (keyword == "voice") return defineVoice(Named(statement));
         if (keyword == "play") return play(Named(statement));
-        if (keyword == "chord") return define_chord(Named(statement));
-        if (keyword == "phrase") return define_phrase(Named(statement));
+        if (keyword == "chord") return defineChord(Named(statement));
+        if (keyword == "phrase") return definePhrase(Named(statement));
         Settings settings(std::span{statement}.subspan(1));
         configure(statement[0], settings);
-        settings.reject_unread();
+        settings.rejectUnread();
     }
 
     Score finish() {
@@ -36,9 +36,9 @@ public:
 private:
     void configure(const Word& keyword, Settings& settings) {
         if (keyword.text == "sound") {
-            set_output(keyword, settings);
+            setOutput(keyword, settings);
         } else if (keyword.text == "metre") {
-            set_metre(settings);
+            setMetre(settings);
         } else if (keyword.text == "echo") {
             score_.echo = Echo(settings);
         } else if (keyword.text == "reverb") {
@@ -48,7 +48,7 @@ private:
         }
     }
 
-    void set_output(const Word& keyword, Settings& settings) {
+    void setOutput(const Word& keyword, Settings& settings) {
         if (has_notes_) keyword.fail("must come before the first 'play'");
         score_.length = settings.number("length", score_.length, {0.01, kSeconds.high});
         score_.fade = settings.number("fade", score_.fade, kSeconds);
@@ -56,21 +56,21 @@ private:
         score_.quality = settings.number("quality", score_.quality, kFraction);
     }
 
-    void set_metre(Settings& settings) {
+    void setMetre(Settings& settings) {
         constexpr double kStepsPerBeat = 4, kSecondsPerMinute = 60;
         metre_.step = kSecondsPerMinute / settings.number("tempo", 120, {20, 400}) / kStepsPerBeat;
         metre_.bar = settings.number("beats", 4, {1, 16}) * kStepsPerBeat;
     }
 
-    void define_chord(const Named& chord) { notation_.define_chord(chord.name, chord.rest); }
-    void define_phrase(const Named& phrase) { notation_.define_phrase(phrase.name, phrase.rest); }
+    void defineChord(const Named& chord) { notation_.defineChord(chord.name, chord.rest); }
+    void definePhrase(const Named& phrase) { notation_.definePhrase(phrase.name, phrase.rest); }
 
-    void define_voice(const Named& voice) {
+    void defineVoice(const Named& voice) {
         Settings settings(voice.rest.subspan(1));
         if (!score_.voices.try_emplace(voice.name.text, voice.rest[0], settings).second) {
             voice.name.fail("is defined twice");
         }
-        settings.reject_unread();
+        settings.rejectUnread();
     }
 
     void play(const Named& line) {
@@ -92,9 +92,9 @@ private:
 
 }  // namespace
 
-Score read_score(std::istream& text) {
+Score readScore(std::istream& text) {
     ScoreReader reader;
-    for (const Statement& statement : read_statements(text)) reader.read(statement);
+    for (const Statement& statement : readStatements(text)) reader.read(statement);
     return reader.finish();
 }
 

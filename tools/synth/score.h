@@ -22,6 +22,6 @@ struct Score {
 };
 
 /// Reads the language described in assets/sounds/README.md. Throws `ScoreError`.
-Score read_score(std::istream& text);
+Score readScore(std::istream& text);
 
 }  // namespace synth

@@ -35,13 +35,13 @@ std::vector<Word> Word::split(char separator) const {
     return pieces;
 }
 
-bool Word::take_prefix(char sign) {
+bool Word::takePrefix(char sign) {
     if (!text.starts_with(sign)) return false;
     text.erase(0, 1);
     return true;
 }
 
-std::vector<Statement> read_statements(std::istream& text) {
+std::vector<Statement> readStatements(std::istream& text) {
     std::vector<Statement> statements;
     int number = 1;
     for (std::string line; std::getline(text, line); ++number) {

@@ -36,13 +36,13 @@ struct Word {
     std::pair<Word, Word> cut(char separator) const;
     std::vector<Word> split(char separator) const;
     /// Removes `sign` from the start, and tells whether it was there.
-    bool take_prefix(char sign);
+    bool takePrefix(char sign);
 };
 
 /// The words of one line and of the indented lines below it; never empty.
 using Statement = std::vector<Word>;
 
 /// Drops comments, which start at a word that begins with '#'.
-std::vector<Statement> read_statements(std::istream& text);
+std::vector<Statement> readStatements(std::istream& text);
 
 }  // namespace synth

@@ -3,7 +3,7 @@
 namespace synth {
 namespace {
 
-std::vector<double> read_row(const Word& row, const std::vector<Range>& columns) {
+std::vector<double> readRow(const Word& row, const std::vector<Range>& columns) {
     const auto cells = row.split(':');
     if (cells.size() != columns.size()) {
         row.fail("should be " + std::to_string(columns.size()) + " numbers joined by ':'");
@@ -13,10 +13,10 @@ std::vector<double> read_row(const Word& row, const std::vector<Range>& columns)
     return numbers;
 }
 
-Curve read_points(const Word& points, Range range) {
+Curve readPoints(const Word& points, Range range) {
     std::optional<Curve> curve;
     for (const Word& point : points.split(',')) {
-        const auto row = read_row(point, {{curve ? curve->last().time : 0, kSeconds.high}, range});
+        const auto row = readRow(point, {{curve ? curve->last().time : 0, kSeconds.high}, range});
         if (curve) {
             curve->add({row[0], row[1]});
         } else {
@@ -44,19 +44,19 @@ double Settings::number(const std::string& name, double fallback, Range range) {
 Curve Settings::curve(const std::string& name, double fallback, Range range) {
     const auto value = take(name);
     if (!value) return Curve(fallback);
-    return value->contains(':') ? read_points(*value, range) : Curve(value->number(range));
+    return value->contains(':') ? readPoints(*value, range) : Curve(value->number(range));
 }
 
 std::vector<std::vector<double>> Settings::table(const std::string& name,
                                                  const std::vector<Range>& columns) {
     std::vector<std::vector<double>> rows;
     for (const Word& row : take(name).value_or(Word{}).split(',')) {
-        rows.push_back(read_row(row, columns));
+        rows.push_back(readRow(row, columns));
     }
     return rows;
 }
 
-void Settings::reject_unread() const {
+void Settings::rejectUnread() const {
     if (unread_.empty()) return;
     const auto& [name, value] = *unread_.begin();
     Word{name, value.line}.fail("is not a setting here");

@@ -28,7 +28,7 @@ public:
     /// `a:b:c,a:b:c,...`, with one range for each column.
     std::vector<std::vector<double>> table(const std::string& name,
                                            const std::vector<Range>& columns);
-    void reject_unread() const;
+    void rejectUnread() const;
 
 private:
     std::optional<Word> take(const std::string& name);

@@ -62,8 +62,8 @@ Echo::Echo(Settings& settings) {
 
 void Echo::add(const Signal& input, Stereo& output) const {
     constexpr double kCrosstalk = 0.45;
-    Path out(to_samples(delay_), 1, tone_);
-    Path back(to_samples(delay_), feedback_, tone_);
+    Path out(toSamples(delay_), 1, tone_);
+    Path back(toSamples(delay_), feedback_, tone_);
     const Signal scattered = scatter(input);
     for (std::size_t i = 0; i < input.size(); ++i) {
         const double left = out.arriving(), right = back.arriving();
@@ -83,7 +83,7 @@ void Reverb::add(const Signal& input, Stereo& output) const {
     constexpr double kPathLevel = 0.5;
     std::vector<Path> paths;
     for (const std::size_t length : kPathLengths) {
-        paths.emplace_back(length, decayed(to_seconds(length), decay_), tone_);
+        paths.emplace_back(length, decayed(toSeconds(length), decay_), tone_);
     }
     const Signal scattered = scatter(input);
     for (std::size_t i = 0; i < input.size(); ++i) {

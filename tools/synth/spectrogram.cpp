@@ -32,18 +32,18 @@ void transform(Spectrum& values) {
     }
 }
 
-double mono_at(const Stereo& sound, std::size_t index) {
+double monoAt(const Stereo& sound, std::size_t index) {
     return index < sound.size() ? (sound.left[index] + sound.right[index]) / 2 : 0;
 }
 
 /// Scaled so that a full-scale sine reads 1.
-Spectrum spectrum_around(const Stereo& sound, std::size_t centre) {
+Spectrum spectrumAround(const Stereo& sound, std::size_t centre) {
     const bool is_long = sound.size() > kShortWindow * kWidth;
     Spectrum values(is_long ? kLongWindow : kShortWindow);
     const auto size = static_cast<double>(values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
         const double window = 1 - std::cos(kTurn * static_cast<double>(i) / size);
-        values[i] = mono_at(sound, centre + i - values.size() / 2) * window * 2 / size;
+        values[i] = monoAt(sound, centre + i - values.size() / 2) * window * 2 / size;
     }
     transform(values);
     return values;
@@ -56,28 +56,28 @@ void paint(cairo_t* canvas, double heat, int x, double y, double height) {
     cairo_fill(canvas);
 }
 
-void draw_spectrum(cairo_t* canvas, int x, const Spectrum& spectrum) {
+void drawSpectrum(cairo_t* canvas, int x, const Spectrum& spectrum) {
     for (int y = 0; y < kSpectrumHeight; ++y) {
         const double hertz = kHighest * std::pow(kLowest / kHighest, 1.0 * y / kSpectrumHeight);
-        const std::size_t bin = to_samples(hertz * to_seconds(spectrum.size()) * kSampleTime);
+        const std::size_t bin = toSamples(hertz * toSeconds(spectrum.size()) * kSampleTime);
         const double decibels = 20 * std::log10(std::abs(spectrum[bin]) + kSilence);
         paint(canvas, 1 + decibels / kShownDecibels, x, kWaveHeight + y, 1);
     }
 }
 
-void draw_wave(cairo_t* canvas, int x, const Stereo& sound, std::size_t first, std::size_t end) {
+void drawWave(cairo_t* canvas, int x, const Stereo& sound, std::size_t first, std::size_t end) {
     constexpr double kWaveHeat = 0.6, kMiddle = kWaveHeight / 2.0;
     double low = 0, high = 0;
     for (std::size_t i = first; i < end; ++i) {
-        low = std::min(low, mono_at(sound, i));
-        high = std::max(high, mono_at(sound, i));
+        low = std::min(low, monoAt(sound, i));
+        high = std::max(high, monoAt(sound, i));
     }
     paint(canvas, kWaveHeat, x, kMiddle * (1 - high), kMiddle * (high - low));
 }
 
 }  // namespace
 
-void write_spectrogram(const Stereo& sound, const std::filesystem::path& file) {
+void writeSpectrogram(const Stereo& sound, const std::filesystem::path& file) {
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> picture(
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kWaveHeight + kSpectrumHeight),
         cairo_surface_destroy);
@@ -87,8 +87,8 @@ void write_spectrogram(const Stereo& sound, const std::filesystem::path& file) {
         return sound.size() * static_cast<std::size_t>(x) / kWidth;
     };
     for (int x = 0; x < kWidth; ++x) {
-        draw_wave(canvas.get(), x, sound, sample_at(x), sample_at(x + 1));
-        draw_spectrum(canvas.get(), x, spectrum_around(sound, sample_at(x)));
+        drawWave(canvas.get(), x, sound, sample_at(x), sample_at(x + 1));
+        drawSpectrum(canvas.get(), x, spectrumAround(sound, sample_at(x)));
     }
     if (cairo_surface_write_to_png(picture.get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("cannot write " + file.string());

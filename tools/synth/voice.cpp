@@ -6,25 +6,25 @@ namespace synth {
 namespace {
 
 void normalise(Signal& signal, double peak) {
-    const double highest = peak_of(signal);
+    const double highest = peakOf(signal);
     if (highest > kSilence) amplify(signal, peak / highest);
 }
 
 }  // namespace
 
 Voice::Voice(const Word& kind, Settings& settings)
-    : instrument_(make_instrument(kind, settings)),
+    : instrument_(makeInstrument(kind, settings)),
       contour_(settings),
       manner_{settings.number("glide", 0.06, kSeconds), settings.number("strum", 0, kFraction)},
       placement_{settings.number("pan", 0, {-1, 1}), settings.number("echo", 0, kFraction),
                  settings.number("reverb", 0, kFraction)},
-      gain_(from_decibels(settings.number("gain", 0, kDecibels))),
+      gain_(fromDecibels(settings.number("gain", 0, kDecibels))),
       loose_(settings.number("loose", 0, kFraction)),
       drive_(settings.number("drive", 0, {0, 50})),
       highpass_(settings.number("highpass", 30, kHertz)),
       lowpass_(settings.number("lowpass", 16000, kHertz)) {
     for (const auto& row : settings.table("body", {kHertz, kSharpness, {-30, 30}})) {
-        body_.push_back({Filter(row[0], row[1]), from_decibels(row[2]) - 1});
+        body_.push_back({Filter(row[0], row[1]), fromDecibels(row[2]) - 1});
     }
 }
 
@@ -43,7 +43,7 @@ void Voice::play(Note note, Signal& track, Random& random) const {
     note.strength *= 1 + loose_ * kLoosestStrength * random.next();
     const auto moments = contour_.trace(note, random);
     const Signal sound = instrument_->play(moments, random);
-    const std::size_t first = to_samples(note.start);
+    const std::size_t first = toSamples(note.start);
     for (std::size_t i = 0; i < sound.size() && first + i < track.size(); ++i) {
         track[first + i] += sound[i] * moments[i].level;
     }
