@@ -1,0 +1,112 @@
+#include "tools/avatars/portrait.h"
+
+#include <array>
+#include <sstream>
+
+#include "tools/common/text_file.h"
+
+namespace avatars {
+namespace {
+
+/// What a layer moves with.
+enum class Mount { kBackdrop, kBody, kHead, kFeatures };
+
+/// Which drawing of its parts file a layer shows.
+enum class Drawing {
+    kChosen,
+    kBehind,  ///< the chosen one's half that lies behind the head, if it has one
+    kNeck,    ///< the same for everyone
+};
+
+struct Layer {
+    const char* parts;
+    Mount mount;
+    Drawing drawing = Drawing::kChosen;
+    /// The choices whose colours serve as this layer's fill and accent, in place of its own.
+    const char* colourOf = nullptr;
+    const char* accentOf = nullptr;
+};
+
+/// From back to front.
+constexpr std::array<Layer, 16> kLayers{{
+    {"backdrops", Mount::kBackdrop},
+    {"hats", Mount::kHead, Drawing::kBehind},
+    {"hair", Mount::kHead, Drawing::kBehind},
+    {"faces", Mount::kBody, Drawing::kNeck},
+    {"clothes", Mount::kBody},
+    {"faces", Mount::kHead},
+    {"marks", Mount::kFeatures},
+    {"beards", Mount::kHead, Drawing::kChosen, "hair"},
+    {"mouths", Mount::kFeatures},
+    {"hair", Mount::kHead},
+    {"eyes", Mount::kFeatures, Drawing::kChosen, "faces", "hair"},
+    {"moustaches", Mount::kFeatures, Drawing::kChosen, "hair"},
+    {"noses", Mount::kFeatures, Drawing::kChosen, "faces"},
+    {"trinkets", Mount::kFeatures},
+    {"hats", Mount::kHead},
+    {"props", Mount::kBody},
+}};
+
+/// In degrees. Their number is odd, so that each is seen both mirrored and not.
+constexpr std::array kHeadTilts{0, -5, 4, -2, 6, -7, 2};
+constexpr const char* kNape = "50 74";
+/// Features set a little off centre make a head look turned.
+constexpr const char* kTurn = "translate(-1.5)";
+constexpr const char* kMirror = "matrix(-1 0 0 1 100 0)";
+constexpr const char* kCloseUp = "matrix(1.08 0 0 1.08 -4 -4)";
+
+constexpr const char* kOpening =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" stroke="#2b1a14")"
+    R"( stroke-width="2" stroke-linecap="round" stroke-linejoin="round">)";
+
+std::string transformOf(Mount mount, std::size_t number) {
+    std::ostringstream transform;
+    transform << (number % 2 == 0 ? "translate(0)" : kMirror);
+    if (mount >= Mount::kBody) transform << ' ' << kCloseUp;
+    if (mount >= Mount::kHead) {
+        transform << " rotate(" << kHeadTilts[number % kHeadTilts.size()] << ' ' << kNape << ')';
+    }
+    if (mount >= Mount::kFeatures) transform << ' ' << kTurn;
+    return transform.str();
+}
+
+Choice choiceFor(const Layer& layer, const Character& character) {
+    Choice choice = character.choices.at(layer.parts);
+    if (layer.colourOf) choice.colour = character.choices.at(layer.colourOf).colour;
+    if (layer.accentOf) choice.accent = character.choices.at(layer.accentOf).colour;
+    return choice;
+}
+
+/// Empty where the layer has nothing to show.
+std::string idOf(Drawing drawing, const Choice& choice, const std::filesystem::path& file) {
+    if (drawing == Drawing::kChosen) return choice.drawing;
+    if (drawing == Drawing::kNeck) return "neck";
+    const std::string id = choice.drawing + "-behind";
+    return tools::readText(file).find('"' + id + '"') == std::string::npos ? "" : id;
+}
+
+std::string attribute(const std::string& name, const std::string& value) {
+    return value.empty() ? "" : ' ' + name + "=\"" + value + '"';
+}
+
+std::string layerElement(const Layer& layer, const Character& character, std::size_t number,
+                         const std::filesystem::path& folder) {
+    const Choice choice = choiceFor(layer, character);
+    const std::string file = std::string(layer.parts) + ".svg";
+    const std::string id = idOf(layer.drawing, choice, folder / file);
+    if (id.empty()) return {};
+    return "  <use" + attribute("href", (folder.filename() / file).string() + '#' + id) +
+           attribute("fill", choice.colour) + attribute("color", choice.accent) +
+           attribute("transform", transformOf(layer.mount, number)) + "/>\n";
+}
+
+}  // namespace
+
+std::string portrait(const Character& character, std::size_t number,
+                     const std::filesystem::path& folder) {
+    std::string svg = std::string(kOpening) + "\n  <title>" + character.role + "</title>\n";
+    for (const Layer& layer : kLayers) svg += layerElement(layer, character, number, folder);
+    return svg + "</svg>\n";
+}
+
+}  // namespace avatars

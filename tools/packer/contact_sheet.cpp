@@ -1,0 +1,93 @@
+#include "tools/packer/contact_sheet.h"
+
+#include <algorithm>
+
+namespace packer {
+namespace {
+
+constexpr int kSheetWidth = 1600;
+constexpr int kMargin = 12;
+constexpr int kLabelHeight = 14;
+constexpr int kNarrowestCell = 100;
+constexpr double kFontSize = 11;
+constexpr double kSheetGrey = 0.22;
+/// A middle grey, against which both shadows and highlights show.
+constexpr double kCellGrey = 0.55;
+
+struct Cell {
+    std::string label;
+    Source source;
+    int x = 0;
+    int y = 0;
+};
+
+std::vector<Cell> cellsOf(const Manifest& manifest) {
+    std::vector<Cell> cells;
+    for (const Region& region : manifest.regions) {
+        const std::string name = region.source.file.stem();
+        cells.push_back({std::to_string(cells.size()) + " " + name, region.source});
+    }
+    for (const auto& [name, source] : manifest.pictures) cells.push_back({name, source});
+    return cells;
+}
+
+/// Places the cells in rows, like words on a page, and returns the page's height.
+int layOut(std::vector<Cell>& cells) {
+    int x = kSheetWidth;
+    int top = 0;
+    int bottom = 0;
+    for (Cell& cell : cells) {
+        const int width = std::max(cell.source.size.width, kNarrowestCell) + kMargin;
+        if (x + width > kSheetWidth) {
+            x = kMargin;
+            top = bottom + kMargin;
+        }
+        cell.x = x;
+        cell.y = top;
+        x += width;
+        bottom = std::max(bottom, top + cell.source.size.height + kLabelHeight);
+    }
+    return bottom + kMargin;
+}
+
+void fillGrey(cairo_t* painter, double grey) {
+    cairo_set_source_rgb(painter, grey, grey, grey);
+    cairo_paint(painter);
+}
+
+void drawLabel(cairo_t* painter, const Cell& cell) {
+    const auto [width, height] = cell.source.size;
+    cairo_rectangle(painter, cell.x, cell.y + height, std::max(width, kNarrowestCell),
+                    kLabelHeight);
+    cairo_clip(painter);
+    cairo_set_source_rgb(painter, 1, 1, 1);
+    cairo_set_font_size(painter, kFontSize);
+    cairo_move_to(painter, cell.x, cell.y + height + kFontSize);
+    cairo_show_text(painter, cell.label.c_str());
+    cairo_reset_clip(painter);
+}
+
+void drawPicture(cairo_t* painter, const Cell& cell, const Picture& picture) {
+    cairo_rectangle(painter, cell.x, cell.y, cell.source.size.width, cell.source.size.height);
+    cairo_clip(painter);
+    fillGrey(painter, kCellGrey);
+    cairo_set_source_surface(painter, picture.surface(), cell.x, cell.y);
+    cairo_paint(painter);
+    cairo_reset_clip(painter);
+}
+
+}  // namespace
+
+Picture contactSheet(const Manifest& manifest, Renderer& renderer) {
+    std::vector<Cell> cells = cellsOf(manifest);
+    Picture sheet({kSheetWidth, layOut(cells)});
+    const Painter painter(cairo_create(sheet.surface()));
+    fillGrey(painter.get(), kSheetGrey);
+    for (const Cell& cell : cells) {
+        drawPicture(painter.get(), cell, renderer.render(cell.source));
+        drawLabel(painter.get(), cell);
+    }
+    return sheet;
+}
+
+}  // namespace packer
