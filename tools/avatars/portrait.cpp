@@ -53,16 +53,18 @@ constexpr const char* kNape = "50 74";
 /// Features set a little off centre make a head look turned.
 constexpr const char* kTurn = "translate(-1.5)";
 constexpr const char* kMirror = "matrix(-1 0 0 1 100 0)";
-constexpr const char* kCloseUp = "matrix(1.08 0 0 1.08 -4 -4)";
+/// Without a hat there is room to come closer.
+constexpr const char* kCloseUp = "matrix(1.08 0 0 1.08 -4 -7)";
 
 constexpr const char* kOpening =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" stroke="#2b1a14")"
     R"( stroke-width="2" stroke-linecap="round" stroke-linejoin="round">)";
 
-std::string transformOf(Mount mount, std::size_t number) {
+std::string transformOf(Mount mount, const Character& character, std::size_t number) {
+    const bool bareheaded = character.choices.at("hats").drawing.empty();
     std::ostringstream transform;
     transform << (number % 2 == 0 ? "translate(0)" : kMirror);
-    if (mount >= Mount::kBody) transform << ' ' << kCloseUp;
+    if (mount >= Mount::kBody && bareheaded) transform << ' ' << kCloseUp;
     if (mount >= Mount::kHead) {
         transform << " rotate(" << kHeadTilts[number % kHeadTilts.size()] << ' ' << kNape << ')';
     }
@@ -97,7 +99,7 @@ std::string layerElement(const Layer& layer, const Character& character, std::si
     if (id.empty()) return {};
     return "  <use" + attribute("href", (folder.filename() / file).string() + '#' + id) +
            attribute("fill", choice.colour) + attribute("color", choice.accent) +
-           attribute("transform", transformOf(layer.mount, number)) + "/>\n";
+           attribute("transform", transformOf(layer.mount, character, number)) + "/>\n";
 }
 
 }  // namespace
