@@ -23,9 +23,11 @@ public:
         if (keyword == "play") return play(Named(statement));
         if (keyword == "chord") return defineChord(Named(statement));
         if (keyword == "phrase") return definePhrase(Named(statement));
-        Settings settings(std::span{statement}.subspan(1));
-        configure(statement[0], settings);
-        settings.rejectUnread();
+        if (keyword == "sound") return configure(statement, &ScoreReader::setOutput);
+        if (keyword == "metre") return configure(statement, &ScoreReader::setMetre);
+        if (keyword == "echo") return configure(statement, &ScoreReader::setEcho);
+        if (keyword == "reverb") return configure(statement, &ScoreReader::setReverb);
+        statement[0].fail("is not a statement");
     }
 
     Score finish() {
@@ -34,22 +36,17 @@ public:
     }
 
 private:
-    void configure(const Word& keyword, Settings& settings) {
-        if (keyword.text == "sound") {
-            setOutput(keyword, settings);
-        } else if (keyword.text == "metre") {
-            setMetre(settings);
-        } else if (keyword.text == "echo") {
-            score_.echo = Echo(settings);
-        } else if (keyword.text == "reverb") {
-            score_.reverb = Reverb(settings);
-        } else {
-            keyword.fail("is not a statement");
-        }
+    void configure(const Statement& statement, void (ScoreReader::*apply)(Settings&)) {
+        if (has_notes_) statement[0].fail("must come before the first 'play'");
+        Settings settings(std::span{statement}.subspan(1));
+        (this->*apply)(settings);
+        settings.rejectUnread();
     }
 
-    void setOutput(const Word& keyword, Settings& settings) {
-        if (has_notes_) keyword.fail("must come before the first 'play'");
+    void setEcho(Settings& settings) { score_.echo = Echo(settings); }
+    void setReverb(Settings& settings) { score_.reverb = Reverb(settings); }
+
+    void setOutput(Settings& settings) {
         score_.length = settings.number("length", score_.length, {0.01, kSeconds.high});
         score_.fade = settings.number("fade", score_.fade, kSeconds);
         score_.peak = settings.number("peak", score_.peak, kDecibels);
