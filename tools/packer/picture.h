@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "platform/handle.h"
 #include "tools/packer/manifest.h"
-#include "tools/packer/owned.h"
 
 namespace packer {
 
-using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
-using Painter = Owned<cairo_t, cairo_destroy>;
+using Surface = platform::Handle<cairo_surface_t, cairo_surface_destroy>;
+using Painter = platform::Handle<cairo_t, cairo_destroy>;
 
 /// Premultiplied ARGB pixels, transparent at first.
 class Picture {

@@ -4,8 +4,8 @@
 
 #include <regex>
 
+#include "platform/handle.h"
 #include "tools/common/text_file.h"
-#include "tools/packer/owned.h"
 
 namespace packer {
 namespace {
@@ -54,7 +54,7 @@ Indexer parse(const fs::path& file) {
     static constexpr GMarkupParser kCallbacks{onOpen, onClose, nullptr, nullptr, nullptr};
     const std::string text = tools::readText(file);
     Indexer indexer;
-    const Owned<GMarkupParseContext, g_markup_parse_context_free> parser(
+    const platform::Handle<GMarkupParseContext, g_markup_parse_context_free> parser(
         g_markup_parse_context_new(&kCallbacks, GMarkupParseFlags{}, &indexer, nullptr));
     g_autoptr(GError) error = nullptr;
     if (!g_markup_parse_context_parse(parser.get(), text.data(), std::ssize(text), &error) ||

@@ -12,14 +12,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using tools::SourceError;
-using Document = Owned<RsvgHandle, g_object_unref>;
+using Document = platform::Handle<RsvgHandle, g_object_unref>;
 
 /// librsvg refuses files outside a document's own folder, so each poses as a file of `assets`.
 Document load(const fs::path& file, const fs::path& assets) {
     const std::string text = tools::readText(file);
-    const Owned<GInputStream, g_object_unref> stream(
+    const platform::Handle<GInputStream, g_object_unref> stream(
         g_memory_input_stream_new_from_data(text.data(), std::ssize(text), nullptr));
-    const Owned<GFile, g_object_unref> base(
+    const platform::Handle<GFile, g_object_unref> base(
         g_file_new_for_path((assets / file.filename()).c_str()));
     g_autoptr(GError) error = nullptr;
     Document document(rsvg_handle_new_from_stream_sync(stream.get(), base.get(),
