@@ -33,9 +33,9 @@ class Network::RequestFor final : public Request {
 public:
     using Work = typename Worker<Result>::Work;
 
-    /// Reports `failure` when it runs out of time, or at once when there is no work.
-    RequestFor(Work work, std::function<void(Result)> done, Result failure = {})
-        : work_(std::move(work)), done_(std::move(done)), failure_(std::move(failure)) {}
+    /// Reports an empty result when it runs out of time, or at once when there is no work.
+    RequestFor(Work work, std::function<void(Result)> done)
+        : work_(std::move(work)), done_(std::move(done)) {}
 
     void start() override {
         if (work_ && !worker_ && !cancelled) worker_.emplace(work_);
@@ -46,23 +46,23 @@ public:
     void poll(double now) override {
         if (!deadline_) deadline_ = now + TIMEOUT_MS;
         if (worker_ && worker_->isDone()) {
-            Result result = worker_->take();
+            result_ = worker_->take();
             worker_.reset();
-            report(std::move(result));
+            report();
         } else if (!work_ || now >= *deadline_) {
-            report(std::move(failure_));
+            report();
         }
         if (cancelled && worker_) worker_->stop();
     }
 
 private:
-    void report(Result result) {
-        if (!std::exchange(cancelled, true)) std::exchange(done_, nullptr)(std::move(result));
+    void report() {
+        if (!std::exchange(cancelled, true)) std::exchange(done_, nullptr)(std::move(result_));
     }
 
     Work work_;
     std::function<void(Result)> done_;
-    Result failure_;
+    Result result_;
     std::optional<double> deadline_;
     std::optional<Worker<Result>> worker_;
 };
@@ -95,8 +95,7 @@ std::unique_ptr<TcpSocket> Network::connect(const std::string& host, int port) {
     std::unique_ptr<TcpSocket> socket(new TcpSocket);
     socket->polling_ = polled_.connect(std::bind_front(&TcpSocket::poll, socket.get()));
     socket->connecting_ = add(std::make_shared<RequestFor<Connection>>(
-        std::bind_front(tcpConnect, host, port), std::bind_front(&TcpSocket::adopt, socket.get()),
-        Connection{{}, "The host did not answer in time"}));
+        std::bind_front(tcpConnect, host, port), std::bind_front(&TcpSocket::adopt, socket.get())));
     return socket;
 }
 

@@ -9,7 +9,6 @@ namespace {
 
 constexpr const char* WEB_PROTOCOLS = "http,https";
 constexpr long MAX_REDIRECTS = 8;
-constexpr long CONNECT_TIMEOUT_S = 15;
 constexpr int LONGEST_WAIT_MS = 1000;
 
 /// One libcurl transfer. It has a multi handle to itself, because only that can be woken.
@@ -104,7 +103,6 @@ Connection tcpConnect(const std::string& host, int port, const std::stop_token& 
     if (host.find_first_of("/?#@") != std::string::npos) return {{}, "Not a host name"};
     Transfer transfer(*curl, addressOf(host, port));
     transfer.set(CURLOPT_CONNECT_ONLY, 1L);
-    transfer.set(CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_S);
     transfer.set(CURLOPT_PROXY, "");
     if (const CURLcode result = transfer.run(stop)) return {{}, curl->easy_strerror(result)};
     Descriptor socket(

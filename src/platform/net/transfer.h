@@ -19,7 +19,7 @@ std::optional<std::string> httpGet(const std::string& address, std::size_t maxBy
 /// A connected, non-blocking socket, or the reason why there is none.
 struct Connection {
     Descriptor socket;
-    std::string error;
+    std::string error = "The host did not answer in time";
 };
 
 Connection tcpConnect(const std::string& host, int port, const std::stop_token& stop);

@@ -58,8 +58,10 @@ public:
 
     void open(Mixer& mixer) override {
         state_ = State::Opening;
-        opener_ = std::thread(
-            [this, &mixer] { state_ = startDevice(mixer) ? State::Playing : State::Missing; });
+        opener_ = std::thread([this, &mixer] {
+            state_ = startDevice(mixer) ? State::Playing : State::Missing;
+            SDL_TLSCleanup();
+        });
     }
 
     State state() const override { return state_; }

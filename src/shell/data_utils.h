@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/store/local_stores.h"
+
+namespace shell {
+
+/// The shell's local store. Every call goes to the device; nothing is read ahead.
+class DataUtils {
+public:
+    static constexpr const char* DIR_SHARED = "quillowDock";
+
+    explicit DataUtils(platform::LocalStores& stores) : store_(stores.open(DIR_SHARED)) {}
+
+    /// An integer is given in decimal.
+    std::string get(const std::string& key, const std::string& fallback) const {
+        return store_.getText(key).value_or(fallback);
+    }
+
+    /// A value that is no integer reads as absent.
+    std::int64_t get(const std::string& key, std::int64_t fallback) const {
+        const platform::StoredValue value = store_.get(key).value_or(fallback);
+        const auto* number = std::get_if<std::int64_t>(&value);
+        return number ? *number : fallback;
+    }
+
+    void set(const std::string& key, platform::StoredValue value) {
+        store_.set(key, std::move(value));
+    }
+
+private:
+    platform::LocalStore& store_;
+};
+
+}  // namespace shell

@@ -1,0 +1,114 @@
+#include "platform/store/local_stores.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+#include "support/loopback_server.h"
+#include "support/temporary_folder.h"
+
+namespace platform {
+namespace {
+
+class LocalStoresTest : public testing::Test {
+protected:
+    LocalStores start() { return LocalStores(folder, warnings); }
+    long warningCount() const { return std::ranges::count(warnings.str(), '\n'); }
+
+    static std::string contentsOf(const std::filesystem::path& file) {
+        return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+    }
+
+    support::TemporaryFolder home;
+    std::filesystem::path folder = home.path() / "share" / "game";
+    std::ostringstream warnings;
+};
+
+TEST_F(LocalStoresTest, KeepsValuesAndTheirTypesAcrossARestart) {
+    const std::string awkward("it's\0\xFF", 6);
+    {
+        LocalStores stores = start();
+        LocalStore& store = stores.open("a");
+        EXPECT_FALSE(store.get("text"));
+        EXPECT_FALSE(exists(folder));
+        store.set("text", "7");
+        store.set("number", 7);
+        store.set("empty", "");
+        store.set(awkward, awkward);
+        store.set("gone", 1);
+        store.remove("gone");
+    }
+    LocalStores stores = start();
+    LocalStore& store = stores.open("a");
+    EXPECT_EQ(store.get("text"), StoredValue("7"));
+    EXPECT_EQ(store.get("number"), StoredValue(7));
+    EXPECT_EQ(store.getText("number"), "7");
+    EXPECT_EQ(store.getText("empty"), "");
+    EXPECT_EQ(store.getText(awkward), awkward);
+    EXPECT_FALSE(store.get("gone"));
+    EXPECT_FALSE(stores.open("b").get("text"));
+    EXPECT_EQ(warningCount(), 0);
+}
+
+TEST_F(LocalStoresTest, TwoProgramsSeeEachOthersWrites) {
+    LocalStores one = start();
+    LocalStores other = start();
+    one.open("a").set("key", 1);
+    other.open("a").set("key", 2);
+    EXPECT_EQ(one.open("a").get("key"), StoredValue(2));
+}
+
+TEST_F(LocalStoresTest, HoldsValuesInMemoryWithOneWarningWhenItCannotWrite) {
+    std::ofstream(folder.parent_path()) << "a file in the folder's way";
+    LocalStores stores = start();
+    LocalStore& store = stores.open("a");
+    store.set("kept", 1);
+    store.set("gone", 2);
+    store.remove("gone");
+    EXPECT_EQ(store.get("kept"), StoredValue(1));
+    EXPECT_FALSE(store.get("gone"));
+    EXPECT_EQ(warningCount(), 1);
+}
+
+TEST_F(LocalStoresTest, SetsEveryDamagedFileAsideAndStartsAfresh) {
+    create_directories(folder);
+    for (const char* damage : {"first rubbish", "second rubbish"}) {
+        std::ofstream(folder / "a.sqlite") << damage;
+        LocalStores stores = start();
+        EXPECT_FALSE(stores.open("a").get("key"));
+        stores.open("a").set("key", 1);
+    }
+    EXPECT_EQ(start().open("a").get("key"), StoredValue(1));
+    EXPECT_EQ(contentsOf(folder / "a.sqlite.damaged-1"), "first rubbish");
+    EXPECT_EQ(contentsOf(folder / "a.sqlite.damaged-2"), "second rubbish");
+    EXPECT_EQ(warningCount(), 2);
+}
+
+TEST_F(LocalStoresTest, SurvivesAKillInMidWrite) {
+    start().open("a").set("kept", "safe");
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    for (int count = 0; writer == 0; ++count) start().open("a").set("count", count);
+    EXPECT_TRUE(support::eventually([&] { return exists(folder / "a.sqlite-journal"); }));
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+
+    EXPECT_EQ(start().open("a").getText("kept"), "safe");
+    EXPECT_EQ(warningCount(), 0);
+}
+
+TEST(DefaultDataFolder, FollowsTheXdgRules) {
+    setenv("HOME", "/home/ann", 1);
+    setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(defaultDataFolder(), "/data/brindle-duel");
+    setenv("XDG_DATA_HOME", "relative", 1);
+    EXPECT_EQ(defaultDataFolder(), "/home/ann/.local/share/brindle-duel");
+}
+
+}  // namespace
+}  // namespace platform
