@@ -60,7 +60,7 @@ void HeadlessDevice::pressKey(int keyCode) {
 BitmapData HeadlessDevice::screenshot() {
     const DrawList list = lookAtScreen();
     BitmapData picture(list.screen.width, list.screen.height, false, 0);
-    drawInSoftware(list, picture.edit(), picture.size(), picture.width());
+    drawInSoftware(list, picture.edit(), picture.size());
     for (std::uint32_t& pixel : picture.edit()) pixel |= OPAQUE_BLACK;
     return picture;
 }

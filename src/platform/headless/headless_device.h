@@ -11,6 +11,7 @@
 #include "platform/back_end.h"
 #include "platform/display/bitmap_data.h"
 #include "platform/display/host_stage.h"
+#include "platform/frame_pacer.h"
 #include "platform/runtime.h"
 
 namespace platform {
@@ -40,7 +41,7 @@ public:
         bool operator==(const Message&) const = default;
     };
 
-    static constexpr double FRAME_MS = 1000 / HostStage::FRAME_RATE;
+    static constexpr double FRAME_MS = FramePacer::INTERVAL;
 
     HeadlessDevice() : HeadlessDevice(Config{}) {}
     explicit HeadlessDevice(const Config& config);

@@ -73,10 +73,9 @@ void drawPatch(cairo_t* cairo, const Patch& patch) {
 
 }  // namespace
 
-void drawInSoftware(const DrawList& list, std::span<std::uint32_t> pixels, Size size,
-                    int rowLength) {
+void drawInSoftware(const DrawList& list, std::span<std::uint32_t> pixels, Size size) {
     std::ranges::fill(pixels, BACKGROUND_COLOR);
-    const CairoSurface screen = surfaceOn(pixels, size, rowLength, CAIRO_FORMAT_RGB24);
+    const CairoSurface screen = surfaceOn(pixels, size, size.width, CAIRO_FORMAT_RGB24);
     // An error stops a context for good, so each patch gets its own.
     for (const Patch& patch : list.patches) {
         drawPatch(CairoContext(cairo_create(screen.get())).get(), patch);

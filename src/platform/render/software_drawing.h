@@ -7,9 +7,7 @@
 
 namespace platform {
 
-/// Draws a frame without a GPU, into RGB pixels whose rows start `rowLength` pixels apart. What
-/// their alpha bytes hold afterwards means nothing.
-void drawInSoftware(const DrawList& list, std::span<std::uint32_t> pixels, Size size,
-                    int rowLength);
+/// Draws a frame without a GPU, into RGB pixels whose alpha bytes then mean nothing.
+void drawInSoftware(const DrawList& list, std::span<std::uint32_t> pixels, Size size);
 
 }  // namespace platform
