@@ -49,6 +49,8 @@ public:
     TextLanguage language;
     /// The members of each radio group, by group number.
     std::vector<std::vector<std::weak_ptr<Button>>> buttons_groups;
+    /// How many `AjaxObject`s have been made.
+    int ajax_count = 0;
 };
 
 namespace Main {

@@ -19,6 +19,7 @@ std::shared_ptr<platform::DisplayObject> GameMenuBytes(platform::Runtime& /*runt
 void GameLoader::add_to_stage() {
     keep(host().keyUp.connect(std::bind_front(&GameLoader::key_board_up, this)));
     listen(HostStage::ACTIVATE, &GameLoader::activate);
+    listen(HostStage::ENTER_FRAME, &GameLoader::keepMenuOnTop);
     listen(EVENT_GAME_EXIT, &GameLoader::onExit);
     listen(EVENT_GAME_SEND_GET_MUSIC, &GameLoader::onGetMusic);
     listen(EVENT_GAME_SEND_GET_SOUND, &GameLoader::onGetSound);
@@ -47,10 +48,10 @@ void GameLoader::onExit(const std::string& result) {
     timeline.gotoAndStop(ShellTimeline::LAUNCHER_FRAME);
 }
 
-/// The game has just started: it has missed a menu that was shown earlier, and may lie above it.
+/// The game has only now started to listen, so it has missed the pause of a menu shown earlier.
 void GameLoader::onHideWatch() {
     timeline.watch.hide();
-    if (isMenuShown()) showMenu();
+    if (isMenuShown()) gamePause(true);
 }
 
 void GameLoader::key_board_up(const platform::KeyReport& key) {
@@ -66,16 +67,19 @@ void GameLoader::createMenu() {
     loader_menu_->loadBytes(GameMenuBytes);
 }
 
-/// On the stage and not in this clip, because without a GPU the game lies above the main timeline.
-void GameLoader::showMenu() {
-    host().addChild(loader_menu_);
-    gamePause(true);
+/// Without a GPU the game lies on the stage, above the main timeline, and it may get there at any
+/// time. So the menu lies on the stage too, and keeps its place on top.
+void GameLoader::keepMenuOnTop() {
+    if (isMenuShown()) host().addChild(loader_menu_);
 }
 
 void GameLoader::switchMenu() {
-    if (!isMenuShown()) return showMenu();
-    loader_menu_->removeFromParent();
-    gamePause(false);
+    if (isMenuShown()) {
+        loader_menu_->removeFromParent();
+    } else {
+        host().addChild(loader_menu_);
+    }
+    gamePause(isMenuShown());
 }
 
 void GameLoader::gamePause(bool value) {

@@ -29,7 +29,7 @@ private:
 
     void createMenu();
     bool isMenuShown() const { return loader_menu_->parent() != nullptr; }
-    void showMenu();
+    void keepMenuOnTop();
     void switchMenu();
     void gamePause(bool value);
 

@@ -17,9 +17,9 @@ class FakeModule final : public platform::Container {
 public:
     static constexpr std::uint32_t COLOR = 0xff00ff00;
 
-    FakeModule(platform::HostStage& host, std::string startMessage) : host_(host) {
-        starting_ = host.listen("enterFrame", [this, startMessage] { start(startMessage); });
-        unloading_ = host.listen("unload", [this] { starting_.reset(); });
+    FakeModule(platform::Runtime& runtime, const std::string& startMessage)
+        : host_(runtime.stage()) {
+        starting_ = runtime.gpu().starting.connect([this, startMessage] { start(startMessage); });
     }
 
     bool isPaused = false;
@@ -38,7 +38,6 @@ private:
 
     platform::HostStage& host_;
     platform::Subscription starting_;
-    platform::Subscription unloading_;
     std::array<platform::Subscription, 3> listeners_;
 };
 
@@ -94,7 +93,7 @@ protected:
 
     platform::ModuleBytes fake(const std::string& startMessage) {
         return [this, startMessage](platform::Runtime& runtime) {
-            auto loaded = std::make_shared<FakeModule>(runtime.stage(), startMessage);
+            auto loaded = std::make_shared<FakeModule>(runtime, startMessage);
             module = loaded;
             return loaded;
         };

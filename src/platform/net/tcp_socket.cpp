@@ -23,7 +23,8 @@ void TcpSocket::close() {
 }
 
 void TcpSocket::adopt(Connection connection) {
-    if (!connection.socket) return fail(connection.error);
+    if (!connection.socket)
+        return fail(connection.isForbidden ? forbidden : failed, connection.error);
     socket_ = std::move(connection.socket);
     flush();
     connected.emit();
@@ -43,7 +44,7 @@ void TcpSocket::poll() {
         close();
         closed.emit();
     } else if (errno != EAGAIN && errno != EINTR) {
-        fail(std::generic_category().message(errno));
+        fail(failed, std::generic_category().message(errno));
     }
 }
 
@@ -55,9 +56,9 @@ void TcpSocket::flush() {
     if (count > 0) unsent_.erase(0, count);
 }
 
-void TcpSocket::fail(const std::string& reason) {
+void TcpSocket::fail(const Signal<const std::string&>& notice, const std::string& reason) {
     close();
-    failed.emit(reason);
+    notice.emit(reason);
 }
 
 }  // namespace platform

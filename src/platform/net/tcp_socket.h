@@ -25,6 +25,8 @@ public:
     Signal<const std::string&> received;
     /// The connection could not be made or has broken, with the reason.
     Signal<const std::string&> failed;
+    /// In place of `failed`, when the system does not allow the connection.
+    Signal<const std::string&> forbidden;
 
 private:
     friend class Network;
@@ -33,7 +35,7 @@ private:
     void adopt(Connection connection);
     void poll();
     void flush();
-    void fail(const std::string& reason);
+    void fail(const Signal<const std::string&>& notice, const std::string& reason);
 
     Descriptor socket_;
     std::string unsent_;

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 
+#include <cerrno>
+
 #include "platform/net/curl_library.h"
 
 namespace platform {
@@ -104,7 +106,10 @@ Connection tcpConnect(const std::string& host, int port, const std::stop_token& 
     Transfer transfer(*curl, addressOf(host, port));
     transfer.set(CURLOPT_CONNECT_ONLY, 1L);
     transfer.set(CURLOPT_PROXY, "");
-    if (const CURLcode result = transfer.run(stop)) return {{}, curl->easy_strerror(result)};
+    if (const CURLcode result = transfer.run(stop)) {
+        const long cause = transfer.get<long>(CURLINFO_OS_ERRNO);
+        return {{}, curl->easy_strerror(result), cause == EACCES || cause == EPERM};
+    }
     Descriptor socket(
         fcntl(transfer.get<curl_socket_t>(CURLINFO_ACTIVESOCKET), F_DUPFD_CLOEXEC, 0));
     if (!socket) return {{}, "The connection was lost"};

@@ -20,6 +20,7 @@ std::optional<std::string> httpGet(const std::string& address, std::size_t maxBy
 struct Connection {
     Descriptor socket;
     std::string error = "The host did not answer in time";
+    bool isForbidden = false;
 };
 
 Connection tcpConnect(const std::string& host, int port, const std::stop_token& stop);
