@@ -3,10 +3,8 @@
 namespace core {
 
 BitmapClass embeddedBitmap(platform::Bytes file) {
-    return [file](int width, int height, bool transparent, std::uint32_t fill) {
-        auto picture = platform::decodePicture(file);
-        return picture ? picture
-                       : std::make_shared<platform::BitmapData>(width, height, transparent, fill);
+    return [file](int width, int height, bool /*transparent*/, std::uint32_t /*fill*/) {
+        return std::make_shared<platform::BitmapData>(platform::Size{width, height}, file);
     };
 }
 

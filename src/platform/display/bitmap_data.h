@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -15,6 +16,9 @@ class BitmapData {
 public:
     /// `fill` is straight ARGB; without `transparent` its alpha counts as opaque.
     BitmapData(int width, int height, bool transparent, std::uint32_t fill);
+    /// A picture file that stays in memory, decoded only when its pixels are first needed: a screen
+    /// does not wait for atlases that it does not show. It is blank unless it has the given size.
+    BitmapData(Size size, Bytes file) : size_(size), undecoded_(file) {}
 
     int width() const { return size_.width; }
     int height() const { return size_.height; }
@@ -26,7 +30,7 @@ public:
     void copyPixels(const BitmapData& source, int x, int y);
 
     /// Row by row from the top, with no gaps.
-    std::span<const std::uint32_t> pixels() const { return pixels_; }
+    std::span<const std::uint32_t> pixels() const;
     /// The pixels, for writing. Ask anew for each change, so that the screen follows.
     std::span<std::uint32_t> edit();
     /// Differs after every change.
@@ -34,7 +38,8 @@ public:
 
 private:
     Size size_;
-    std::vector<std::uint32_t> pixels_;
+    mutable std::optional<Bytes> undecoded_;
+    mutable std::vector<std::uint32_t> pixels_;
     unsigned revision_ = 0;
 };
 

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "core/display/sprite.h"
+#include "core/gpu/gpu_root.h"
+#include "core/test_module.h"
+
+namespace core::testing {
+namespace {
+
+using ::testing::DoubleNear;
+using ::testing::ElementsAre;
+
+TEST(SoundData, HoldsBackRepeatsAndSwitchedOffEffects) {
+    Rig rig;
+    SoundData& sounds = rig.module().soundData;
+    const auto playsAfter = [&](double milliseconds) {
+        rig.device.advance(milliseconds);
+        return sounds.playSound("click.mp3");
+    };
+
+    EXPECT_TRUE(playsAfter(200));
+    EXPECT_FALSE(playsAfter(50));
+    EXPECT_TRUE(playsAfter(70));
+    sounds.set_enabledSound(false);
+    EXPECT_FALSE(playsAfter(200));
+    sounds.set_enabledSound(true);
+    EXPECT_TRUE(playsAfter(0));
+    EXPECT_TRUE(sounds.playSound("missing"));
+    EXPECT_EQ(rig.device.sounds().size(), 3U);
+}
+
+TEST(SoundData, MusicFadesAcrossTracksSwitchesAndPauses) {
+    Rig rig;
+    SoundData& sounds = rig.module().soundData;
+    const auto volumesAfter = [&](int ticks) {
+        rig.device.frames(ticks);
+        return rig.device.runtime().audio().trackVolumes();
+    };
+    const auto near = [](double volume) { return DoubleNear(volume, 1e-6); };
+
+    sounds.playBackground("short");
+    rig.device.frames(9);
+    sounds.playBackground("long");
+    sounds.playBackground("long");
+    EXPECT_THAT(volumesAfter(3), ElementsAre(near(0.2), near(0.1)));
+    rig.device.setFocus(false);
+    EXPECT_THAT(volumesAfter(3), ElementsAre(0));
+    rig.device.setFocus(true);
+    EXPECT_THAT(volumesAfter(31), ElementsAre(1));
+    sounds.set_enabledBackground(false);
+    EXPECT_THAT(volumesAfter(15), ElementsAre(near(0.5)));
+    EXPECT_THAT(volumesAfter(16), ElementsAre(0));
+    EXPECT_NEAR(sounds.getBackgroundCurrentTime(), 68 / 30.0, 0.1);
+}
+
+TEST(SoundData, ATrackRepeatsFromItsEndCallbackWithoutPilingUpChannels) {
+    Rig rig;
+    SoundData& sounds = rig.module().soundData;
+    int starts = 0;
+    std::function<void()> start = [&] {
+        ++starts;
+        sounds.playBackground("short", start);
+    };
+    start();
+    rig.device.frames(300);
+    EXPECT_GT(starts, 5);
+    EXPECT_EQ(std::ssize(rig.device.sounds()), starts);
+    EXPECT_LE(sounds.backgrounds_channel.size(), 3U);
+}
+
+TEST(ImageData, CutsRegionsOnlyWithoutTheGpuAndNumbersAddedPictures) {
+    for (const bool gpu : {true, false}) {
+        Rig rig({.gpu = gpu});
+        ImageData& images = rig.module().imageData;
+        EXPECT_EQ(images.getImageByIndex(RED_10x10)->get_image()->width(), gpu ? 20 : 10);
+        EXPECT_EQ(images.getImageByIndex(GREEN_100x50)->get_image(), images.getBitmapData(1));
+        EXPECT_EQ(images.getImageByIndex(5), nullptr);
+
+        const auto picture = std::make_shared<platform::BitmapData>(30, 40, true, BLUE);
+        EXPECT_EQ(images.addExternBitmap(picture, "logo"), 5);
+        EXPECT_EQ(images.addExternBitmap(picture, "logo"), 6);
+        rig.device.stage().dispatch(ImageData::EVENT_DISPOSE_ATLAS, "5");
+        rig.device.stage().dispatch(ImageData::EVENT_DISPOSE_ATLAS, "-1");
+        rig.add<Sprite>(rig.root(), images.extern_image_index.get("logo"));
+        EXPECT_EQ(rig.device.screenshot().pixel(28, 38), BLUE);
+    }
+}
+
+TEST(ImageData, ThePacedLoaderLetsGoOfUnusedAtlasesAndThenMakesTheNeededOnes) {
+    Rig rig;
+    ImageData& images = rig.module().imageData;
+    const GpuRoot& gpu = *rig.module().stage.gpu;
+    rig.add<Sprite>(rig.root(), ON_ATLAS_2)->remove();
+    rig.add<Sprite>(rig.root(), ON_ATLAS_3);
+    EXPECT_EQ(gpu.useCount(2), 0);
+    EXPECT_EQ(gpu.useCount(1), std::nullopt);
+    const auto firstBitmap = images.getBitmapData(2);
+
+    std::vector<std::pair<int, std::string>> steps;
+    int frame = 0;
+    images.loadTextures({0, 1}, 2, [&](int done, int total) {
+        std::string made;
+        for (const int atlas : {0, 1, 2, 3})
+            made += gpu.isAtlas(atlas) ? std::to_string(atlas) : "";
+        steps.emplace_back(frame, made);
+        EXPECT_EQ(done, std::ssize(steps));
+        EXPECT_EQ(total, 4);
+    });
+    for (; frame < 90; ++frame) rig.device.frames();
+
+    EXPECT_THAT(steps, ElementsAre(std::pair(0, "23"), std::pair(15, "3"), std::pair(30, "13"),
+                                   std::pair(45, "013")));
+    EXPECT_NE(images.getBitmapData(2), firstBitmap);
+}
+
+}  // namespace
+}  // namespace core::testing
