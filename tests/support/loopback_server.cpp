@@ -1,12 +1,9 @@
 #include "support/loopback_server.h"
 
-#include <chrono>
 #include <cstdlib>
 
 namespace support {
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr const char* HOST = "127.0.0.1";
 constexpr std::size_t THREADS = 16;
@@ -95,15 +92,6 @@ void LoopbackServer::respond(const httplib::Request& request, httplib::Response&
     response.set_content(answer.body, "application/octet-stream");
     response.set_header("Connection", "close");
     if (!answer.location.empty()) response.set_header("Location", answer.location);
-}
-
-bool eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
 }
 
 }  // namespace support

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/bytes.h"
+#include "support/eventually.h"
 
 namespace support {
 
@@ -60,8 +61,5 @@ private:
 
 /// An address on 127.0.0.1 where nobody listens.
 inline const std::string DEAD_ADDRESS = "http://127.0.0.1:1/";
-
-/// Asks `condition` about once a millisecond, for up to ten seconds of real time.
-bool eventually(const std::function<bool()>& condition);
 
 }  // namespace support

@@ -40,8 +40,6 @@ KeyReport keyReport(const SDL_Keysym& key) {
 }
 
 void reportTouch(const SDL_TouchFingerEvent& finger, Runtime& runtime) {
-    const bool isTouchpad = SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT;
-    if (isTouchpad) return;
     const auto number =
         static_cast<std::uint64_t>(finger.fingerId) % std::numeric_limits<int>::max();
     const Rect screen = rectOf(runtime.screen());

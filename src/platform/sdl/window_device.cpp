@@ -18,6 +18,12 @@
 namespace platform {
 namespace {
 
+/// A finger on a touchpad is at no place on the screen.
+bool isFromTouchpad(const SDL_Event& event) {
+    const bool isFinger = event.type >= SDL_FINGERDOWN && event.type <= SDL_FINGERMOTION;
+    return isFinger && SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT;
+}
+
 class WindowDevice final : BackEnd {
 public:
     explicit WindowDevice(const WindowConfig& config)
@@ -98,7 +104,7 @@ private:
                 window_.recoverGpu();
                 break;
             default:
-                reportInput(event, window_.pointSize(), runtime_);
+                if (!isFromTouchpad(event)) reportInput(event, window_.pointSize(), runtime_);
         }
     }
 
