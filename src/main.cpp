@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "assets/embedded.h"
+#include "launcher/launcher_boot.h"
 #include "platform/runtime.h"
 #include "platform/sdl/window_device.h"
 #include "platform/store/local_stores.h"
@@ -18,16 +19,19 @@ struct Options {
     platform::WindowConfig window;
     /// The module to run alone; empty for the whole game.
     std::string module;
-    std::string catalogueUrl = BRINDLE_CATALOGUE_URL;
-    std::string shareUrl = BRINDLE_SHARE_URL;
+    launcher::Settings launcher{BRINDLE_CATALOGUE_URL, BRINDLE_SHARE_URL};
     std::string adId = BRINDLE_AD_ID;
 };
 
 /// The object that goes on the stage first: the shell, or one module with no host.
 std::shared_ptr<platform::DisplayObject> makeApp(platform::Runtime& runtime,
                                                  const Options& options) {
-    if (options.module == "launcher") runtime.setStageShape(platform::StageShape::Upright);
-    return std::make_shared<platform::Loader>(runtime);
+    auto loader = std::make_shared<platform::Loader>(runtime);
+    if (options.module == "launcher") {
+        runtime.setStageShape(platform::StageShape::Upright);
+        loader->loadBytes(launcher::moduleBytes(options.launcher));
+    }
+    return loader;
 }
 
 std::optional<int> windowSide(std::string_view text) {
@@ -58,10 +62,10 @@ void describeOptions(CLI::App& parser, Options& options) {
     parser.add_option("--data-dir", window.dataDir, "Where settings and the level are kept")
         ->type_name("DIR");
     parser
-        .add_option("--catalogue-url", options.catalogueUrl,
+        .add_option("--catalogue-url", options.launcher.catalogueUrl,
                     "Address of the catalogue of other games")
         ->type_name("URL");
-    parser.add_option("--share-url", options.shareUrl, "Address of the share page")
+    parser.add_option("--share-url", options.launcher.shareUrl, "Address of the share page")
         ->type_name("URL");
     parser.add_option("--ad-id", options.adId, "Advert unit: the address of a picture")
         ->type_name("ID");
