@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "assets/embedded.h"
+#include "game/game_boot.h"
 #include "launcher/launcher_boot.h"
 #include "platform/runtime.h"
 #include "platform/sdl/window_device.h"
@@ -31,6 +32,7 @@ std::shared_ptr<platform::DisplayObject> makeApp(platform::Runtime& runtime,
         runtime.setStageShape(platform::StageShape::Upright);
         loader->loadBytes(launcher::moduleBytes(options.launcher));
     }
+    if (options.module == "game") loader->loadBytes(game::moduleBytes());
     return loader;
 }
 

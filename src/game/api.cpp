@@ -38,7 +38,8 @@ double Api::getAiPower() {
     const std::string_view mode = getMode();
     if (mode == PLAYER_VS_PLAYER) return -1;
     const std::size_t colon = mode.find(':');
-    return colon == std::string_view::npos ? std::nan("") : core::parseFloat(mode.substr(colon + 1));
+    return colon == std::string_view::npos ? std::nan("")
+                                           : core::parseFloat(mode.substr(colon + 1));
 }
 
 bool Api::getMusic() {
@@ -54,9 +55,13 @@ bool Api::askSwitch(std::string_view request, std::string_view answer, bool fall
     return StrToBool(module_.runtime.stage().ask(request, answer, BoolToStr(fallback)));
 }
 
-void Api::update_music() { module_.soundData.set_enabledBackground(getMusic()); }
+void Api::update_music() {
+    module_.soundData.set_enabledBackground(getMusic());
+}
 
-void Api::update_sound() { module_.soundData.set_enabledSound(getSound()); }
+void Api::update_sound() {
+    module_.soundData.set_enabledSound(getSound());
+}
 
 void Api::call(std::string_view name, const std::string& data) {
     module_.runtime.stage().dispatch(name, data);

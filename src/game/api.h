@@ -39,7 +39,8 @@ public:
 
     explicit Api(core::Module& module) : module_(module) {}
 
-    /// Applies the host's settings, loads pictures and sounds, and tells the host that all is ready.
+    /// Applies the host's settings, loads pictures and sounds, and tells the host that all is
+    /// ready.
     void init(std::string_view mode, double aiPower, bool sound, bool music);
 
     /// Asked once, and kept.

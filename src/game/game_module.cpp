@@ -31,6 +31,8 @@ GameModule::GameModule(platform::Runtime& runtime, core::ImageFiles images)
               .DIR_SHARED = "quiet_harbor"},
              std::move(images), soundFiles()) {}
 
-void GameModule::createRoot() { core::make<core::Root<BaseRoot>>(*this, Structure::S_Model); }
+void GameModule::createRoot() {
+    core::make<core::Root<BaseRoot>>(*this, Structure::S_Model);
+}
 
 }  // namespace game

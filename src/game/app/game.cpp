@@ -28,7 +28,9 @@ void Game::construct() {
     Node::construct();
 }
 
-void Game::create_world(int gx, int gy) { space = std::make_unique<physics::World>(Vec2(gx, gy)); }
+void Game::create_world(int gx, int gy) {
+    space = std::make_unique<physics::World>(Vec2(gx, gy));
+}
 
 void Game::create_collision_manager(physics::World& world) {
     collision_manager = std::make_unique<CollisionManager>(world);
@@ -70,7 +72,9 @@ void Game::animShow(std::function<void()> fun) {
     addChild(make<AnimShow>(std::move(fun)));
 }
 
-void Game::animHide(std::function<void()> fun) { addChild(make<AnimHide>(std::move(fun))); }
+void Game::animHide(std::function<void()> fun) {
+    addChild(make<AnimHide>(std::move(fun)));
+}
 
 void Game::restartLevel() {
     if (std::max(health_1->current_damage(), health_2->current_damage()) < Health::MAX_DAMAGE) {
@@ -104,7 +108,9 @@ void Game::music() {
     module().soundData.playBackground(TRACKS.at(*index_music), [this] { music(); });
 }
 
-void Game::create_dragging() { handJoint = std::make_unique<physics::DragJoint>(*space); }
+void Game::create_dragging() {
+    handJoint = std::make_unique<physics::DragJoint>(*space);
+}
 
 void Game::mouse_down_dragging() {
     const Vec2 pointer = module().runtime.stage().pointer();
@@ -113,8 +119,12 @@ void Game::mouse_down_dragging() {
     if (free != bodies.end()) handJoint->grab(**free, pointer);
 }
 
-void Game::update_dragging() { handJoint->moveTo(module().runtime.stage().pointer()); }
+void Game::update_dragging() {
+    handJoint->moveTo(module().runtime.stage().pointer());
+}
 
-void Game::mouse_up_dragging() { handJoint->release(); }
+void Game::mouse_up_dragging() {
+    handJoint->release();
+}
 
 }  // namespace game

@@ -16,9 +16,13 @@ void playOneOf(core::Module& module, std::initializer_list<const char*> names) {
 
 }  // namespace
 
-void click(core::Module& module) { module.soundData.playSound("click.mp3"); }
+void click(core::Module& module) {
+    module.soundData.playSound("click.mp3");
+}
 
-void shot(core::Module& module) { module.soundData.playSound("revolver.mp3"); }
+void shot(core::Module& module) {
+    module.soundData.playSound("revolver.mp3");
+}
 
 void ricoshet(core::Module& module) {
     playOneOf(module, {"ricoshet_01.mp3", "ricoshet_02.mp3", "ricoshet_03.mp3", "ricoshet_04.mp3",

@@ -4,7 +4,9 @@
 
 namespace game {
 
-core::ImageFiles imageFiles() { return core::ImageFiles::of(assets::gamePictures(), {{0}, {0}}); }
+core::ImageFiles imageFiles() {
+    return core::ImageFiles::of(assets::gamePictures(), {{0}, {0}});
+}
 
 core::SoundFiles soundFiles() {
     namespace sounds = assets::sounds;

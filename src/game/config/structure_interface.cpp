@@ -20,7 +20,9 @@ using core::SceneBuilder;
 constexpr double HALF_WIDTH = Options::WINDOW_WIDTH / 2.0;
 constexpr int LAST_COVER_FRAME = 9;
 
-double share(int frame, int lastFrame) { return static_cast<double>(frame) / lastFrame; }
+double share(int frame, int lastFrame) {
+    return static_cast<double>(frame) / lastFrame;
+}
 
 /// From 0 to 1, in whole percent rounded to 256ths.
 double fadeIn(int frame, int lastFrame) {
@@ -34,7 +36,9 @@ Position sheet(double width, double alpha = 1) {
     return {0, 0, 0, width / SIDE, Options::WINDOW_HEIGHT / SIDE, alpha};
 }
 
-Position cover(int step) { return sheet(Options::WINDOW_WIDTH, fadeIn(step, LAST_COVER_FRAME)); }
+Position cover(int step) {
+    return sheet(Options::WINDOW_WIDTH, fadeIn(step, LAST_COVER_FRAME));
+}
 
 /// A ring that turns once about its centre while it shrinks and grows back.
 void ring(SceneBuilder& scene, std::string_view name, double turn, double large, double small) {
@@ -58,7 +62,8 @@ void rising(Clip& clip, int image, double left) {
     constexpr int LAST_FRAME = 14;
     constexpr double RISE_PER_FRAME = 10;
     SceneBuilder(clip).picture(image).tween({0, LAST_FRAME}, [=](int frame) {
-        return Position{.x = left, .y = -RISE_PER_FRAME * frame, .alpha = fadeIn(frame, LAST_FRAME)};
+        return Position{
+            .x = left, .y = -RISE_PER_FRAME * frame, .alpha = fadeIn(frame, LAST_FRAME)};
     });
 }
 
@@ -75,7 +80,9 @@ void S_Health(Clip& clip) {
     scene.picture(33).at({3.9, 4.15}, DAMAGES);
 }
 
-void S_HealthAnim(Clip& clip) { SceneBuilder(clip).picture(31).at({}); }
+void S_HealthAnim(Clip& clip) {
+    SceneBuilder(clip).picture(31).at({});
+}
 
 void S_ContainerControl(Clip& clip) {
     SceneBuilder scene(clip);
@@ -88,13 +95,17 @@ void S_ControlButtonPlayer_1(Clip& clip) {
     constexpr double Y = Options::WINDOW_HEIGHT / 2.0;
     constexpr double RING_SCALE = 0.6024169921875;
     SceneBuilder scene(clip);
-    scene.picture(34).at(sheet(HALF_WIDTH), {ControlButton::FRAME_START, ControlButton::FRAME_ANIM});
-    scene.child<AnimWaitClick>().at({X, Y, 0, RING_SCALE, RING_SCALE}, {ControlButton::FRAME_START});
+    scene.picture(34).at(sheet(HALF_WIDTH),
+                         {ControlButton::FRAME_START, ControlButton::FRAME_ANIM});
+    scene.child<AnimWaitClick>().at({X, Y, 0, RING_SCALE, RING_SCALE},
+                                    {ControlButton::FRAME_START});
     scene.child<AnimConfirmClick>().at({X, Y}, {ControlButton::FRAME_ANIM});
     scene.picture(46).at(sheet(HALF_WIDTH), {ControlButton::FRAME_ENABLE_CONTROL});
 }
 
-void S_ControlButtonPlayer_2(Clip& clip) { S_ControlButtonPlayer_1(clip); }
+void S_ControlButtonPlayer_2(Clip& clip) {
+    S_ControlButtonPlayer_1(clip);
+}
 
 void S_AnimWaitClick(Clip& clip) {
     SceneBuilder scene(clip);
@@ -118,7 +129,9 @@ void S_AnimConfirmClick(Clip& clip) {
 }
 // clang-format on
 
-void S_AnimHide(Clip& clip) { SceneBuilder(clip).picture(49).tween({0, LAST_COVER_FRAME}, cover); }
+void S_AnimHide(Clip& clip) {
+    SceneBuilder(clip).picture(49).tween({0, LAST_COVER_FRAME}, cover);
+}
 
 void S_AnimShow(Clip& clip) {
     const auto backwards = [](int frame) { return cover(LAST_COVER_FRAME - frame); };
@@ -138,8 +151,14 @@ void S_IconUsers(Clip& clip) {
     scene.child<AnimVictory_2>().at({275.55, 0}, {2});
 }
 
-void S_AnimVictory_0(Clip& clip) { rising(clip, 51, -168); }
-void S_AnimVictory_1(Clip& clip) { rising(clip, 52, -87.75); }
-void S_AnimVictory_2(Clip& clip) { rising(clip, 53, -87.75); }
+void S_AnimVictory_0(Clip& clip) {
+    rising(clip, 51, -168);
+}
+void S_AnimVictory_1(Clip& clip) {
+    rising(clip, 52, -87.75);
+}
+void S_AnimVictory_2(Clip& clip) {
+    rising(clip, 53, -87.75);
+}
 
 }  // namespace game::Structure

@@ -32,7 +32,9 @@ void ControlButton::mouseClick(core::MouseEvent& event) {
     }
 }
 
-void ControlButton::click() { fighter().shot(); }
+void ControlButton::click() {
+    fighter().shot();
+}
 
 ControlButton& ControlButton::otherPad() {
     const auto pads = parent->findChildren<ControlButton>();

@@ -24,7 +24,9 @@ void Health::damage(int amount) {
     Sound::cry(module());
 }
 
-void Health::addHealth(int amount) { moveTo(std::max(current_damage_ - amount, 0)); }
+void Health::addHealth(int amount) {
+    moveTo(std::max(current_damage_ - amount, 0));
+}
 
 void Health::moveTo(int damage) {
     current_damage_ = damage;
@@ -38,7 +40,9 @@ void Health::moveTo(int damage) {
     }
 }
 
-int Health::targetFrame() const { return std::min(current_damage_, get_totalFrames() - 1); }
+int Health::targetFrame() const {
+    return std::min(current_damage_, get_totalFrames() - 1);
+}
 
 void Health::enterFrame(core::Event& event) {
     Node::enterFrame(event);

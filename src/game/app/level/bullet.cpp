@@ -78,9 +78,13 @@ void Bullet::touchPart(Part& part) {
                          coof_damage);
 }
 
-void Bullet::reflectionUp() { reflect(-TURN); }
+void Bullet::reflectionUp() {
+    reflect(-TURN);
+}
 
-void Bullet::reflectionDown() { reflect(TURN); }
+void Bullet::reflectionDown() {
+    reflect(TURN);
+}
 
 void Bullet::reflect(double radiansWhenFlyingRight) {
     setAngle(body->velocity().x > 0 ? radiansWhenFlyingRight : -radiansWhenFlyingRight);
@@ -94,9 +98,13 @@ void Bullet::back() {
     nextFrame();
 }
 
-void Bullet::damage2x() { change(2, 1.5); }
+void Bullet::damage2x() {
+    change(2, 1.5);
+}
 
-void Bullet::damage05x() { change(0.5, 0.5); }
+void Bullet::damage05x() {
+    change(0.5, 0.5);
+}
 
 void Bullet::change(double damageFactor, double speedFactor) {
     coof_damage = damageFactor;
@@ -104,9 +112,13 @@ void Bullet::change(double damageFactor, double speedFactor) {
     nextFrame();
 }
 
-void Bullet::horizontallyDivision() { splitAlong({SIGHT_DISTANCE, 0}); }
+void Bullet::horizontallyDivision() {
+    splitAlong({SIGHT_DISTANCE, 0});
+}
 
-void Bullet::verticalDivision() { splitAlong({0, SIGHT_DISTANCE}); }
+void Bullet::verticalDivision() {
+    splitAlong({0, SIGHT_DISTANCE});
+}
 
 void Bullet::splitAlong(core::Point axis) {
     const core::Point here = toPoint(body->position());
@@ -119,9 +131,13 @@ void Bullet::splitAlong(core::Point axis) {
     cur_touch = 0;
 }
 
-void Bullet::division2x() { splitByAngles({TURN, -TURN}); }
+void Bullet::division2x() {
+    splitByAngles({TURN, -TURN});
+}
 
-void Bullet::division3x() { division2x(); }
+void Bullet::division3x() {
+    division2x();
+}
 
 void Bullet::explosion() {
     splitByAngles({0, TURN, 2 * TURN, 3 * TURN, 4 * TURN, 5 * TURN, 6 * TURN});
@@ -155,6 +171,8 @@ void Bullet::release(const std::shared_ptr<Bullet>& fragment) {
     fragment->nextFrame();  // only now: the radius comes from the look it enters with
 }
 
-void Bullet::addHealth() { player->health().addHealth(bonus_health); }
+void Bullet::addHealth() {
+    player->health().addHealth(bonus_health);
+}
 
 }  // namespace game

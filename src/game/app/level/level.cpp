@@ -13,16 +13,22 @@ Ratio::Ratio(platform::Random& random) {
     genRotation(random);
 }
 
-void Ratio::genPosition(platform::Random& random) { position = max_position * random.next(); }
+void Ratio::genPosition(platform::Random& random) {
+    position = max_position * random.next();
+}
 
-void Ratio::genRotation(platform::Random& random) { rotation = max_rotation * random.next(); }
+void Ratio::genRotation(platform::Random& random) {
+    rotation = max_rotation * random.next();
+}
 
 void Level::construct() {
     Node::construct();
     ratio_ = Ratio(module().runtime.random());
 }
 
-void Level::startAnimHideLevel() { addEvent(*this, core::Event::UPDATE); }
+void Level::startAnimHideLevel() {
+    addEvent(*this, core::Event::UPDATE);
+}
 
 void Level::enterFrame(core::Event& event) {
     Node::enterFrame(event);

@@ -16,9 +16,15 @@ void route(const Contact& notice, void (Physics::*hook)(const Collision&)) {
     (b->*hook)({notice, notice.second, notice.first, *a});
 }
 
-void bodyes_collision_begin(const Contact& notice) { route(notice, &Physics::collisionBegin); }
-void bodyes_collision_end(const Contact& notice) { route(notice, &Physics::collisionEnd); }
-void bodyes_collision_ongoing(const Contact& notice) { route(notice, &Physics::collisionOngoing); }
+void bodyes_collision_begin(const Contact& notice) {
+    route(notice, &Physics::collisionBegin);
+}
+void bodyes_collision_end(const Contact& notice) {
+    route(notice, &Physics::collisionEnd);
+}
+void bodyes_collision_ongoing(const Contact& notice) {
+    route(notice, &Physics::collisionOngoing);
+}
 
 }  // namespace
 

@@ -47,9 +47,13 @@ void Physics::setFilter(std::int32_t collisionGroup, std::int32_t collisionMask,
     body->set_filter({collisionGroup, collisionMask, sensorGroup, sensorMask});
 }
 
-void Physics::setRotation(double degrees) { body->set_rotation(turningSense() * degrees * DEG2RAD); }
+void Physics::setRotation(double degrees) {
+    body->set_rotation(turningSense() * degrees * DEG2RAD);
+}
 
-void Physics::setRoration(double value) { body->set_spin(value * RAD2DEG); }
+void Physics::setRoration(double value) {
+    body->set_spin(value * RAD2DEG);
+}
 
 void Physics::setAngle(double radians) {
     const auto [vx, vy] = body->velocity();

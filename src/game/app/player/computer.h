@@ -9,8 +9,9 @@ namespace game {
 
 class Player;
 
-/// Plays one fighter for one round. It cannot aim, only choose its moment: it watches for the barrel
-/// to sweep over a target, and after a pause fires near that angle, the nearer the stronger it is.
+/// Plays one fighter for one round. It cannot aim, only choose its moment: it watches for the
+/// barrel to sweep over a target, and after a pause fires near that angle, the nearer the stronger
+/// it is.
 class Computer {
 public:
     /// In ticks.

@@ -15,14 +15,18 @@ void testComputerMode(Player& fighter) {
 
 }  // namespace
 
-Health& Player_1::health() { return *findParent<Game>()->health_1; }
+Health& Player_1::health() {
+    return *findParent<Game>()->health_1;
+}
 
 void Player_1::addToRoot(core::Event& event) {
     Player::addToRoot(event);
     testComputerMode<ControlButtonPlayer_1>(*this);
 }
 
-Health& Player_2::health() { return *findParent<Game>()->health_2; }
+Health& Player_2::health() {
+    return *findParent<Game>()->health_2;
+}
 
 void Player_2::addToRoot(core::Event& event) {
     set_scaleX(-scaleX);

@@ -17,8 +17,7 @@ void Part::initPhysic() {
 
 void Part::addMarkerShapes() {
     const auto addShapeOf = [this](core::Clip& marker) {
-        addPolygon(marker.get_width(), marker.get_height(), marker.rotation, marker.x,
-                   marker.y);
+        addPolygon(marker.get_width(), marker.get_height(), marker.rotation, marker.x, marker.y);
     };
     for (Box* marker : findChildren<Box>()) addShapeOf(*marker);
     for (Circle* marker : findChildren<Circle>()) addShapeOf(*marker);
@@ -33,7 +32,9 @@ void Part::bulletCollision(core::Point point, Vec2 direction, double factor) {
     fighter()->hit(*this, point, direction, factor);
 }
 
-Player* Part::fighter() const { return dynamic_cast<Player*>(parent); }
+Player* Part::fighter() const {
+    return dynamic_cast<Player*>(parent);
+}
 
 core::Point Part::pointAt(std::string_view dot) {
     const core::Clip& marker = *getChildByName(dot);
