@@ -3,10 +3,8 @@
 #include <charconv>
 #include <iostream>
 
+#include "app/app.h"
 #include "assets/embedded.h"
-#include "game/game_boot.h"
-#include "launcher/launcher_boot.h"
-#include "platform/runtime.h"
 #include "platform/sdl/window_device.h"
 #include "platform/store/local_stores.h"
 
@@ -18,23 +16,10 @@ constexpr int LONGEST_WINDOW_SIDE = 8192;
 
 struct Options {
     platform::WindowConfig window;
-    /// The module to run alone; empty for the whole game.
-    std::string module;
-    launcher::Settings launcher{BRINDLE_CATALOGUE_URL, BRINDLE_SHARE_URL};
-    std::string adId = BRINDLE_AD_ID;
+    app::Settings app{
+        .launcher = {.catalogueUrl = BRINDLE_CATALOGUE_URL, .shareUrl = BRINDLE_SHARE_URL},
+        .adId = BRINDLE_AD_ID};
 };
-
-/// The object that goes on the stage first: the shell, or one module with no host.
-std::shared_ptr<platform::DisplayObject> makeApp(platform::Runtime& runtime,
-                                                 const Options& options) {
-    auto loader = std::make_shared<platform::Loader>(runtime);
-    if (options.module == "launcher") {
-        runtime.setStageShape(platform::StageShape::Upright);
-        loader->loadBytes(launcher::moduleBytes(options.launcher));
-    }
-    if (options.module == "game") loader->loadBytes(game::moduleBytes());
-    return loader;
-}
 
 std::optional<int> windowSide(std::string_view text) {
     int side = 0;
@@ -59,17 +44,17 @@ void describeOptions(CLI::App& parser, Options& options) {
     parser.add_flag("--device", window.device,
                     "Run as on a touch device, full screen unless --window is given");
     parser.add_flag("--software", window.software, "Draw without the GPU");
-    parser.add_option("--module", options.module, "Run one module alone, with no host")
+    parser.add_option("--module", options.app.module, "Run one module alone, with no host")
         ->check(CLI::IsMember({"game", "launcher"}));
     parser.add_option("--data-dir", window.dataDir, "Where settings and the level are kept")
         ->type_name("DIR");
     parser
-        .add_option("--catalogue-url", options.launcher.catalogueUrl,
+        .add_option("--catalogue-url", options.app.launcher.catalogueUrl,
                     "Address of the catalogue of other games")
         ->type_name("URL");
-    parser.add_option("--share-url", options.launcher.shareUrl, "Address of the share page")
+    parser.add_option("--share-url", options.app.launcher.shareUrl, "Address of the share page")
         ->type_name("URL");
-    parser.add_option("--ad-id", options.adId, "Advert unit: the address of a picture")
+    parser.add_option("--ad-id", options.app.adId, "Advert unit: the address of a picture")
         ->type_name("ID");
     parser.add_flag("--verbose", window.verbose, "Send the debug log to stderr");
     parser.set_version_flag("--version", std::string(PROGRAM) + " " + BRINDLE_VERSION);
@@ -93,8 +78,9 @@ int run(int argc, char** argv) {
     } catch (const CLI::Success& helpOrVersion) {
         return parser.exit(helpOrVersion);
     }
-    platform::runInWindow(options.window,
-                          [&](platform::Runtime& runtime) { return makeApp(runtime, options); });
+    platform::runInWindow(options.window, [&](platform::Runtime& runtime) {
+        return app::makeEntry(runtime, options.app);
+    });
     return EXIT_SUCCESS;
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 std::string joinNumbers(const auto& numbers) {
     std::string text;
-    for (const int number : numbers) {
+    for (const auto number : numbers) {
         if (!text.empty()) text += '_';
         text += std::to_string(number);
     }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "launcher/settings.h"
+#include "platform/display/loader.h"
+
+/// The one place that knows the shell, the launcher and the game, and puts them together.
+namespace app {
+
+struct Settings {
+    /// "game" or "launcher" to run that module alone, with no host; empty for the whole app.
+    std::string module = {};
+    launcher::Settings launcher = {};
+    /// The address of the advert's picture; empty for no adverts.
+    std::string adId = {};
+};
+
+/// Makes the object that starts the app when it is added to an empty stage.
+std::shared_ptr<platform::DisplayObject> makeEntry(platform::Runtime& runtime,
+                                                   const Settings& settings);
+
+}  // namespace app
