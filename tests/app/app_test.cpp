@@ -194,6 +194,19 @@ TEST_P(WholeApp, LeavingThroughTheMenuCountsNothingAndLeavesNothingBehind) {
     EXPECT_EQ(app->lastMessage("LAUNCHER_LEVEL"), "25");
 }
 
+TEST(AModuleAlone, StartsWithNobodyToAnswerIt) {
+    for (const auto& [module, started] :
+         {std::pair("game", "GAME_HIDE_WATCH"), std::pair("launcher", "LAUNCHER_HIDE_WATCH")}) {
+        platform::HeadlessDevice device({.window = true});
+        device.stage().addChild(app::makeEntry(device.runtime(), {.module = module}));
+        device.frames(2);
+        const auto names = testing::Field(&platform::HeadlessDevice::Message::name, started);
+        EXPECT_THAT(device.messages(), testing::Contains(names));
+        EXPECT_EQ(device.stage().size().width, module == std::string("game") ? 960 : 426);
+        EXPECT_EQ(device.stage().ask("LAUNCHER_SEND_LEVEL", "LAUNCHER_LEVEL", "nobody"), "nobody");
+    }
+}
+
 TEST(LostGpu, ThePauseMenuStaysOnTop) {
     AppDriver app;
     app.startMatch(Opponent::Person);
