@@ -38,7 +38,9 @@ Player* Part::fighter() const {
 
 core::Point Part::pointAt(std::string_view dot) {
     const core::Clip& marker = *getChildByName(dot);
-    return localToGlobal({marker.x, marker.y});
+    // From the body, since during a contact the node is still a step behind. Joints made there
+    // would fight those of an earlier hit.
+    return toPoint(body->toWorld({marker.x * parent->scaleX, marker.y * parent->scaleY}));
 }
 
 void BoxRotation::initPhysic() {
