@@ -2,6 +2,9 @@
 
 #include <span>
 
+#include "platform/color.h"
+#include "platform/display/shape.h"
+
 namespace shell {
 namespace {
 
@@ -34,6 +37,15 @@ void LauncherLoader::add_to_stage() {
 void LauncherLoader::onPlay(const std::string& mode) {
     timeline.profile.GAME_MODE = mode;
     timeline.play();
+    coverStage();
+}
+
+/// The start screen drops its own cover as it asks for a match, and would flash back for the frame
+/// that the timeline takes to move on. This one goes with it, in `removeLoader`.
+void LauncherLoader::coverStage() {
+    const auto [width, height] = host().size();
+    const platform::Rect stage{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    host().addChild(std::make_shared<platform::Shape>(stage, platform::BACKGROUND_COLOR));
 }
 
 void LauncherLoader::onImage() {

@@ -32,6 +32,7 @@ private:
     void remove_from_stage() override { removeLoader(); }
 
     void onPlay(const std::string& mode);
+    void coverStage();
     void onImage();
     void onScores();
     void onGameName() { call(EVENT_LAUNCHER_GAME_NAME, Config::GAME_NAME); }

@@ -106,6 +106,18 @@ TEST_P(WholeApp, WinsAndLossesAgainstTheComputerMoveTheLevelAcrossRestarts) {
     startAtLevel();
 }
 
+TEST_P(WholeApp, TheStartScreenDoesNotShowAgainOnceItIsCovered) {
+    const platform::Vec2 wall = spots().wall();
+    app->tap(spots().play());
+    const Pixels dimmed = pixelsAbout(app->device, wall);
+    app->device.tap(spots().twoPlayers());
+    for (int frame = 0; !app->lastMessage("GAME_HIDE_WATCH"); ++frame) {
+        ASSERT_LT(frame, TWO_SECONDS);
+        app->device.frames();
+        EXPECT_FALSE(pixelsAbout(app->device, wall) == dimmed) << frame;
+    }
+}
+
 TEST_P(WholeApp, ThePauseMenuFreezesAndMutesTheMatchUntilItIsContinued) {
     app->startMatch(Opponent::Person);
     app->device.frames(TWO_SECONDS);

@@ -19,6 +19,7 @@ public:
     Vec2 musicSwitch() const { return onStartScreen({111, 49}); }
     Vec2 blueCount() const { return onStartScreen({195, 430}); }
     Vec2 redCount() const { return onStartScreen({455, 430}); }
+    Vec2 wall() const { return onStartScreen({320, 800}); }
     Vec2 onePlayer() const { return inDialog({110, 150}); }
     Vec2 twoPlayers() const { return inDialog({290, 150}); }
     Vec2 playOnline() const { return inDialog({204, 241}); }
