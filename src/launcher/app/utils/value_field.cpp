@@ -18,8 +18,7 @@ double shareLeftOfOrigin(ValueField::Align align) {
 
 void ValueField::construct() {
     Node::construct();
-    number_class = findChild<RedNumberSet>() ? core::FrameItemDynamic::of<RedNumberSet>()
-                                             : core::FrameItemDynamic::of<BlueNumberSet>();
+    number_class = dynamic_cast<core::FrameItemDynamic&>(*frames.at(0)->items.at(0)).instance;
     clear();
 }
 

@@ -54,10 +54,10 @@ public:
 
     FrameItemDynamic(Factory instance, std::string name, std::string_view blend_mode);
 
+    const Factory instance;
+
 private:
     std::shared_ptr<Clip> instantiate(Module& owner) const override { return instance(owner); }
-
-    Factory instance;
 };
 
 /// Makes a `Sprite`.
