@@ -7,6 +7,7 @@
 #include "launcher/config/images.h"
 #include "launcher/launcher_rig.h"
 #include "support/network_wait.h"
+#include "support/tcp_peer.h"
 
 namespace launcher::testing {
 namespace {
@@ -130,8 +131,11 @@ TEST_F(Catalogue, ABadAnswerLeavesThePlaceholders) {
 }
 
 TEST_F(Catalogue, ACellWithABadPictureKeepsItsPlaceholderAndItsLink) {
+    std::string enormous(assets::shell::icon().begin(), assets::shell::icon().end());
+    enormous.resize(platform::Network::MAX_PICTURE_BYTES + 1);
     std::string entries;
     for (const std::string& address : {server.url("/missing.png"), std::string("file:///dev/zero"),
+                                       server.serve("/enormous.png", enormous),
                                        server.serve("/cut.png", assets::shell::icon().first(99))}) {
         picture = address;
         entries += entry("a", R"(,"link":"https://games.example/")");
@@ -154,6 +158,21 @@ TEST_F(Catalogue, ASlowServerHoldsNothingUpAndItsLateAnswerIsDropped) {
     server.release();
     awaitAll(rig);
     EXPECT_THAT(rig.sent("LAUNCHER_SEND_GAME_NAME"), IsEmpty());
+}
+
+TEST_F(Catalogue, AnAnswerThatNeverEndsIsGivenUp) {
+    support::TcpPeer endless;
+    Rig rig(asking("http://127.0.0.1:" + std::to_string(endless.port()) + "/api.php"));
+    endless.accept();
+    endless.send("HTTP/1.1 200 OK\r\n\r\n{\"games\":[" + entry("a") + "]}");
+    rig.tap<ButtonPlay>();
+    EXPECT_EQ(rig.the<DialogOpponents>().alpha, 1);
+    EXPECT_TRUE(rig.device.runtime().network().isBusy());
+
+    rig.device.frameAfter(platform::Network::TIMEOUT_MS);
+    EXPECT_FALSE(rig.device.runtime().network().isBusy());
+    EXPECT_EQ(imagesOf(rig.the<CatalogGames>()), FIVE_PLACEHOLDERS);
+    EXPECT_THAT(names(rig), IsEmpty());
 }
 
 TEST_F(Catalogue, APictureMayOutliveItsCell) {
