@@ -86,6 +86,13 @@ TEST(StartScreen, ShowsTheWinCountsInEachPlayersColour) {
     EXPECT_THAT(imagesOf(*counts.at(1)), ElementsAre(IMAGE_BADGE, IMAGE_RED_DIGITS));
 }
 
+TEST(StartScreen, ShrinksOnlyALongWinCountToItsBadge) {
+    const Rig rig({.answers = {{"SCORES", "4_408"}}});
+    const auto numbers = rig.all<ItemNumber1>();
+    EXPECT_EQ(numbers.at(0)->scaleX, 1);
+    EXPECT_NEAR(numbers.at(1)->get_width(), 57, 1);
+}
+
 TEST(ValueField, LinesUpDigitsOfDifferentWidths) {
     const Rig rig;
     const auto field = core::make<ItemNumber1>(rig.module());
