@@ -85,6 +85,7 @@ void Stage::fallBackToHost() {
     // Each clip rebuilds its host objects from its own state when they are next asked for.
     module_.imageData.forgetRegions();
     addToStage();
+    stage.setChildIndex(root->host.getNativeContainer(), 0);  // where the GPU's picture lay
     resize();
 }
 
@@ -100,6 +101,7 @@ void Stage::init() {
     listen(HostStage::FULL_SCREEN, &Stage::resize);
     resize();
     listen(HostStage::UNLOAD, &Stage::unload);
+    if (!module_.runtime.hasFocus()) deactivate();  // the notice came before this module did
 }
 
 void Stage::listen(std::string_view hostEvent, void (Stage::*handler)()) {

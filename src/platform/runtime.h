@@ -67,6 +67,7 @@ public:
 
     /// Whether the app runs as on a touch device.
     bool isDevice() const { return config_.isDevice; }
+    bool hasFocus() const { return hasFocus_; }
     LoadProgress loadProgress() const { return loadProgress_; }
     /// Milliseconds since the runtime started.
     double now() const;

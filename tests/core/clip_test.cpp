@@ -44,6 +44,10 @@ TEST(Clip, BoundsFollowEveryChangeBelow) {
     middle->setMaskRect(0, 0, 20, 30);
     middle->set_scaleX(2);
     EXPECT_EQ(corner(), Point(40, 30));
+    middle->set_mask({{0, 0}, {5, 5}});
+    EXPECT_EQ(corner(), Point(220, 60)) << "two points make no mask";
+    middle->setMaskRect(0, 0, 20, 30);
+    EXPECT_EQ(corner(), Point(40, 30));
     middle->clearMask();
     EXPECT_EQ(corner(), Point(220, 60));
     EXPECT_EQ(leaf->get_global_rect(), Rectangle(200, 50, 20, 10));
@@ -137,6 +141,71 @@ TEST(Clip, AChildRemovedWhileItsSiblingArrivesGetsNoRoot) {
     first->addEventListener(Event::ADDED_TO_ROOT, removesSecond.handler());
     rig.root().addChild(parent);
     EXPECT_EQ(second->root, nullptr);
+}
+
+/// A clip on the root with one child, for handlers to rearrange while it leaves.
+class Leaving : public ::testing::Test {
+protected:
+    Rig rig;
+    std::shared_ptr<Clip> clip = rig.add(rig.root());
+    std::shared_ptr<Clip> child = rig.add(*clip);
+};
+
+TEST_F(Leaving, WhatAHandlerAddsOrShowsOnTheWayOutLeavesToo) {
+    Probe rearranges([&](Event&) {
+        rig.add(*clip);
+        clip->set_visible(false);
+        clip->set_visible(true);
+    });
+    clip->addEventListener(Event::REMOVED_FROM_ROOT, rearranges.handler());
+    child->addEventListener(Event::REMOVED_FROM_ROOT, rearranges.handler());
+    clip->remove();
+
+    EXPECT_FALSE(clip->globalVisible);
+    ASSERT_EQ(clip->get_numChildren(), 3);
+    for (const auto& each : clip->children) EXPECT_EQ(each->root, nullptr);
+}
+
+TEST_F(Leaving, EachClipHearsOfItOnceThoughAHandlerRemovesItAgain) {
+    const auto leaf = rig.add(*child);
+    std::vector<Clip*> heard;
+    Probe removesChild([&](Event& event) {
+        heard.push_back(event.target);
+        child->remove();
+    });
+    for (const auto& each : {clip, child, leaf}) {
+        each->addEventListener(Event::REMOVED_FROM_ROOT, removesChild.handler());
+    }
+    clip->remove();
+    EXPECT_THAT(heard, ElementsAre(leaf.get(), child.get(), clip.get()));
+}
+
+TEST_F(Leaving, AHandlerMayGiveTheClipAnotherPlace) {
+    const auto shelter = rig.add(rig.root());
+    Probe rescues([&](Event&) { shelter->addChild(child); });
+    child->addEventListener(Event::REMOVED_FROM_ROOT, rescues.handler());
+    rig.root().addChild(child);
+
+    EXPECT_THAT(shelter->children, ElementsAre(child));
+    EXPECT_THAT(rig.root().children, ElementsAre(clip, shelter));
+    EXPECT_EQ(child->root, &rig.root());
+    EXPECT_TRUE(child->globalVisible);
+}
+
+TEST_F(Leaving, NothingOfAFormerParentStaysInAChild) {
+    const auto orphan = rig.add(*clip);
+    clip->set_x(30);
+    clip->set_alpha(0.5);
+    child->remove();
+    clip->remove();
+    EXPECT_EQ(orphan->localToGlobal({}), Point(30, 0));
+    clip.reset();
+    rig.device.frames();
+
+    for (const auto& each : {child, orphan}) {
+        EXPECT_EQ(each->localToGlobal({}), Point());
+        EXPECT_EQ(each->globalAlpha, 1);
+    }
 }
 
 class Mirror : public OnBothPaths {};

@@ -112,10 +112,15 @@ TEST(Touch, EveryFingerArrivesInDesignCoordinatesAndNothingHovers) {
 class CountingButton final : public Button {
 public:
     int clicks = 0;
+    int departures = 0;
 
 private:
     void describe() override { SceneBuilder(*this).picture(GREEN_100x50).at({}, {0, 4}); }
     void onClick(MouseEvent& /*event*/) override { ++clicks; }
+    void mouseOut(MouseEvent& event) override {
+        Button::mouseOut(event);
+        ++departures;
+    }
 };
 
 TEST(Button, ShowsItsLooksAndHearsAReleaseAnywhere) {
@@ -152,6 +157,7 @@ TEST(Button, TakesItsCursorAlongWhenItOrItsModuleGoes) {
         rig.device.frames();
         wholeModule ? rig.unload() : button->remove();
         EXPECT_EQ(rig.device.cursor(), "auto");
+        EXPECT_EQ(button->departures, wholeModule ? 0 : 1);
     }
 }
 

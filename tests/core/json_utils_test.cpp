@@ -66,6 +66,7 @@ TEST(JsonEscapes, AreRemoved) {
         {R"(\u0041\u0439\ud83e\udd20)", "Aй🤠"},
         {R"(a\u41)", "aA"},
         {R"(a\u)", std::string("a\0", 2)},
+        {"\\u0041\xE2\x82", "A\uFFFD"},
         {"%29%20%2F", " =\rF"},
         {"a%020b", "a%20b"},
         {"100%150", "100%"},

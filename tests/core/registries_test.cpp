@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <list>
+
 #include "core/display/sprite.h"
 #include "core/gpu/gpu_root.h"
 #include "core/test_module.h"
+#include "support/network_wait.h"
 
 namespace core::testing {
 namespace {
 
 using ::testing::DoubleNear;
 using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
 
 TEST(SoundData, HoldsBackRepeatsAndSwitchedOffEffects) {
     Rig rig;
@@ -84,6 +88,66 @@ TEST(ImageData, CutsRegionsOnlyWithoutTheGpuAndNumbersAddedPictures) {
         rig.add<Sprite>(rig.root(), images.extern_image_index.get("logo"));
         EXPECT_EQ(rig.device.screenshot().pixel(28, 38), BLUE);
     }
+}
+
+class ExternImages : public ::testing::Test {
+protected:
+    /// Asks for a picture, and notes the answer as "<name> <image index>".
+    void request(const std::string& address, const std::string& name) {
+        Probe& waiter = waiters.emplace_back([this, name](Event& event) {
+            const int index = std::any_cast<int>(dynamic_cast<EventData&>(event).data);
+            log.push_back(name + ' ' + std::to_string(index));
+        });
+        rig.module().imageData.loadExternImage(address, waiter.handler());
+    }
+
+    bool finishDownloads() { return support::finishDownloads(rig.device.runtime()); }
+
+    support::LoopbackServer server;
+    const std::string picture = server.serve("/picture", assets::shell::icon());
+    Rig rig;
+    Log log;
+    std::list<Probe> waiters;
+};
+
+TEST_F(ExternImages, AreFetchedOnceAndHandedToAllWhoStillWait) {
+    request(picture, "first");
+    request(picture, "gone");
+    waiters.pop_back();
+    request(picture, "second");
+    EXPECT_THAT(log, ElementsAre());
+    ASSERT_TRUE(finishDownloads());
+    request(picture, "late");
+
+    EXPECT_THAT(log, ElementsAre("first 5", "second 5", "late 5"));
+    EXPECT_THAT(server.requests(), ElementsAre("/picture"));
+    EXPECT_EQ(rig.make<Sprite>(5)->get_width(),
+              platform::decodePicture(assets::shell::icon())->width());
+}
+
+TEST_F(ExternImages, ThatFailAreNeitherAnsweredNorFetchedAgain) {
+    for (int round = 0; round < 2; ++round) {
+        request(server.url("/missing"), "missing");
+        request(server.serve("/text", "no picture"), "text");
+        request("file:///picture.png", "file");
+        ASSERT_TRUE(finishDownloads());
+    }
+    EXPECT_THAT(log, ElementsAre());
+    EXPECT_THAT(server.requests(), UnorderedElementsAre("/missing", "/text"));
+    EXPECT_EQ(rig.module().imageData.files.params, testImages().params);
+}
+
+TEST_F(ExternImages, AWaiterMayUnloadTheModuleWhichEndsItsDownloads) {
+    support::LoopbackServer slowServer;
+    slowServer.hold();
+    request(slowServer.serve("/picture", assets::shell::icon()), "slow");
+    Probe unloads([&](Event&) { rig.unload(); });
+    rig.module().imageData.loadExternImage(picture, unloads.handler());
+
+    ASSERT_TRUE(finishDownloads());
+    slowServer.release();
+    EXPECT_FALSE(rig.isLoaded());
+    EXPECT_THAT(log, ElementsAre());
 }
 
 TEST(ImageData, ThePacedLoaderLetsGoOfUnusedAtlasesAndThenMakesTheNeededOnes) {

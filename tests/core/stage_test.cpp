@@ -3,6 +3,8 @@
 #include "core/display/sprite.h"
 #include "core/display/text_field.h"
 #include "core/test_module.h"
+#include "platform/display/shape.h"
+#include "platform/render/draw_list.h"
 
 namespace core::testing {
 namespace {
@@ -55,6 +57,16 @@ TEST(Stage, PausedTimeIsNeitherRunNorOwed) {
     EXPECT_EQ(log.back(), "deactivate");
 }
 
+TEST(Stage, AModuleLoadedInTheBackgroundStartsPaused) {
+    Rig rig;
+    rig.unload();
+    rig.device.setFocus(false);
+    rig.load();
+    EXPECT_EQ(ticksInFrameAfter(rig, 30), 0);
+    rig.device.setFocus(true);
+    EXPECT_EQ(ticksInFrameAfter(rig, 30), 1);
+}
+
 /// A red square in the design window's far corner, a mirrored and masked green bar, and a red bar
 /// that adds its colour to the green.
 void describeSample(Clip& root) {
@@ -80,6 +92,32 @@ TEST_P(Drawing, ShowsTheScene) {
     EXPECT_EQ(rig.module().stage.usingGpu, GetParam());
     rig.root().getChildAt(1)->setMaskRect(0, 0, 50, 50);
     expectSample(rig);
+}
+
+TEST(Stage, DrawsTheSamePictureOnBothPaths) {
+    const auto shot = [](bool gpu) {
+        return Rig({.screen = {1200, 640}, .gpu = gpu}, describeSample).device.screenshot();
+    };
+    EXPECT_TRUE(std::ranges::equal(shot(true).pixels(), shot(false).pixels()));
+}
+
+// The window draws a frame only when its draw list differs from the one on show.
+TEST_P(Drawing, TicksOverAnUnchangedTreeGiveTheWindowNothingToDraw) {
+    Rig rig(config(), describeSample);
+    const auto looping = rig.add<Described<>>(rig.root(), [](SceneBuilder& scene) {
+        scene.picture(BLUE_100x75).at({}, {0, 2});
+    });
+    const auto text =
+        rig.add<TextField>(rig.root(), TextSettings{.width = 90, .height = 30, .text = "still"});
+    looping->play();
+    rig.device.movePointer({5, 5});
+    const platform::DrawList shown = rig.device.runtime().drawList();
+
+    text->set_text("still");
+    rig.device.frames(5);
+    EXPECT_TRUE(rig.device.runtime().drawList() == shown);
+    looping->set_x(1);
+    EXPECT_FALSE(rig.device.runtime().drawList() == shown);
 }
 
 TEST_P(Drawing, FitsTheDesignWindowIntoAResizedStage) {
@@ -150,6 +188,9 @@ TEST(Stage, AModuleWhoseRendererFailsGoesOnInSoftware) {
     waiting->set_y(300);
     const auto text = rig.add<TextField>(rig.root(), TextSettings{.width = 90, .height = 30});
 
+    rig.device.stage().addChild(
+        std::make_shared<platform::Shape>(platform::Rect{940, 620, 20, 20}, GREEN));
+
     rig.device.loseGpu();
     rig.root().addChild(waiting);
     text->set_text("on");
@@ -157,8 +198,29 @@ TEST(Stage, AModuleWhoseRendererFailsGoesOnInSoftware) {
     EXPECT_FALSE(rig.module().stage.usingGpu);
     expectSample(rig);
     EXPECT_EQ(rig.device.screenshot().pixel(50, 350), BLUE);
+    EXPECT_EQ(rig.device.screenshot().pixel(950, 630), GREEN) << "the host's objects stay on top";
     EXPECT_GT(text->get_textWidth(), 0);
     EXPECT_EQ(ticksInFrameAfter(rig, 30), 1);
+}
+
+TEST(Boot, WaitsForAStageWithASizeAndBootsOnce) {
+    platform::HeadlessDevice device;
+    platform::HostStage sizeless(device.runtime());
+    const auto boot = std::make_shared<TestBoot>(device.runtime(), [](Clip&) {});
+    sizeless.addChild(boot);
+    device.frames(3);
+    EXPECT_EQ(boot->booted(), nullptr);
+    EXPECT_EQ(device.timerCount(), 1U) << "it keeps looking";
+
+    device.stage().addChild(boot);
+    const Module* booted = boot->booted();
+    ASSERT_NE(booted, nullptr);
+    boot->removeFromParent();
+    device.stage().addChild(boot);
+    device.frames();
+    EXPECT_EQ(boot->booted(), booted);
+    EXPECT_NE(booted->stage.root, nullptr);
+    EXPECT_EQ(device.timerCount(), 0U);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ Rectangle boxAround(const std::vector<Point>& points) {
 }  // namespace
 
 Clip::~Clip() {
-    for (const auto& child : children) child->parent = nullptr;
+    for (const auto& child : children) child->leaveParent();
 }
 
 void Clip::construct() {
@@ -134,9 +134,10 @@ void Clip::set_graphics(std::unique_ptr<Graphics> value) {
 
 void Clip::set_mask(std::vector<Point> points) {
     mask = std::move(points);
-    if (!isMask()) return;
-    if (mask_rect) add_update();
-    mask_rect = boxAround(mask);
+    if (isMask()) {
+        if (mask_rect) add_update();
+        mask_rect = boxAround(mask);
+    }
     onMaskChanged();
 }
 
@@ -164,7 +165,7 @@ void Clip::set_abstractClass(bool flag) {
 }
 
 void Clip::calcGlobalVisible() {
-    globalVisible = root && visible && (!parent || parent->globalVisible);
+    globalVisible = root && !leaving_ && visible && (!parent || parent->globalVisible);
     if (!globalVisible && graphics) graphics->hide();
     for (const auto& child : children) child->calcGlobalVisible();
 }

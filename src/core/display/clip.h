@@ -234,6 +234,8 @@ private:
     void measure();
     const Rectangle& boxInParent();
 
+    bool isPlaced() const;
+    void leaveParent();
     void markMoved();
     void onAttached();
     void onDetached();
@@ -243,6 +245,8 @@ private:
     void event_play();
 
     Module* module_ = nullptr;
+    /// "removed_from_root" is being raised: the clip counts as hidden, but still has its root.
+    bool leaving_ = false;
 
     unsigned params_recalc = UPDATE_ALL;
     bool recalc_rect = false;

@@ -7,9 +7,10 @@
 namespace core {
 
 void Clip::addChild(const std::shared_ptr<Clip>& child) {
-    if (child->parent == this && getChildIndex(*child) >= 0) return;
+    if (child->parent == this && child->isPlaced()) return;
     const auto added = child;  // `child` may refer into a list that the steps below change
     added->remove();
+    if (added->isPlaced()) return;  // a handler of its removal found it another place
     children.push_back(added);
     added->parent = this;
     added->set_abstractClass(abstractClass);
@@ -32,8 +33,11 @@ void Clip::removeChildAt(int index) {
     // The child keeps its parent through the notices: handlers look for their ancestors.
     eventDispatcher.invoke(Event(Event::REMOVED));
     child->set_root(nullptr);
-    if (child->parent == this && getChildIndex(*child) < 0) child->parent = nullptr;
-    child->markMoved();
+    if (child->isPlaced()) {
+        child->set_root(child->parent->root);
+    } else {
+        child->leaveParent();
+    }
 }
 
 void Clip::remove() {
@@ -85,19 +89,26 @@ void Clip::sortChildren(const std::function<bool(const Clip&, const Clip&)>& isB
 }
 
 void Clip::set_root(Clip* newRoot) {
-    Clip* const oldRoot = root;
+    const bool arrives = newRoot && root != newRoot;
     if (newRoot) root = newRoot;
     for (const auto& child : std::vector(children)) {
         // A handler may have removed this child, or the clip itself.
         if (child->parent == this) child->set_root(newRoot);
         if (newRoot && root != newRoot) return;
     }
-    if (oldRoot == newRoot) return;
-    if (newRoot) {
-        onAttached();
-    } else {
-        onDetached();
-    }
+    if (arrives) onAttached();
+    if (!newRoot && root && !leaving_) onDetached();
+}
+
+/// False for a clip without a parent, and for one that its parent is just removing.
+bool Clip::isPlaced() const {
+    return parent && parent->getChildIndex(*this) >= 0;
+}
+
+void Clip::leaveParent() {
+    parent = nullptr;
+    markMoved();
+    calcGlobalAlpha();
 }
 
 /// The clip's parent is changing, which an earlier mark knows nothing of.
@@ -116,13 +127,15 @@ void Clip::onAttached() {
 void Clip::onDetached() {
     if (play_state != STATE_STOP) listenToAnimation(false);
     if (globalVisible) add_render_update();
-    // The clip is hidden as one without a root, but its handlers still see the root it had.
-    Clip* const oldRoot = std::exchange(root, nullptr);
+    leaving_ = true;
     calcGlobalVisible();
-    calcGlobalAlpha();
-    root = oldRoot;
     eventDispatcher.invoke(Event(Event::REMOVED_FROM_ROOT));
+    leaving_ = false;
     root = nullptr;
+    // Children that the handlers have added in the meantime leave too.
+    if (std::ranges::any_of(children, [](const auto& child) { return child->root != nullptr; })) {
+        set_root(nullptr);
+    }
 }
 
 }  // namespace core

@@ -78,7 +78,8 @@ void Button::addToRoot(Event& event) {
 
 void Button::removeFromRoot(Event& event) {
     Node::removeFromRoot(event);
-    if (is_select) setHovered(false);
+    MouseEvent leaves(MouseEvent::MOUSE_OUT, 0, 0);
+    if (is_select) mouseOut(leaves);
     leaveGroup();
 }
 
