@@ -1,15 +1,18 @@
 # A thin front to the CMake presets.
 
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+FUZZ_SECONDS ?= 5
 SOURCES = $(shell find $(wildcard assets bench src tests tools) -name '*.h' -o -name '*.cpp')
 
 # $(call build,<preset>,<targets>)
 build = cmake --build build/$(1) --parallel $(JOBS) --target $(2)
+# $(call ctest,<preset>)
+ctest = ctest --test-dir build/$(1) --parallel $(JOBS) --output-on-failure --no-tests=error
 # $(call test,<preset>)
-test = $(call build,$(1),all) && \
-	ctest --test-dir build/$(1) --parallel $(JOBS) --output-on-failure --no-tests=error
+test = $(call build,$(1),all) && $(call ctest,$(1))
 
-.PHONY: build run test check check-format tidy sanitize format art packages clean help
+.PHONY: build run test check check-format tidy sanitize fuzz soak install format art packages clean help
 
 build: build/release/build.ninja ## Build build/release/brindle-duel
 	$(call build,release,brindle-duel)
@@ -20,7 +23,7 @@ run: build ## Build and start the game; ARGS=... passes options
 test: build/release/build.ninja ## Run the tests
 	$(call test,release)
 
-check: check-format tidy sanitize ## All three of the following
+check: check-format tidy sanitize fuzz ## All four of the following
 
 check-format: packages ## Check the sources' formatting
 	@clang-format --dry-run --Werror $(SOURCES)
@@ -31,6 +34,22 @@ tidy: build/release/build.ninja ## Run clang-tidy on the program and its tools
 
 sanitize: build/sanitize/build.ninja ## Run the tests under ASan and UBSan
 	$(call test,sanitize)
+
+fuzz: build/fuzz/build.ninja ## Fuzz what reads outside input, for FUZZ_SECONDS each
+	cmake build/fuzz -DFUZZ_SECONDS=$(FUZZ_SECONDS)
+	$(call build,fuzz,fuzzers)
+	$(call ctest,fuzz) -R '^fuzz'
+
+soak: export SOAK = full
+soak: FUZZ_SECONDS = 180
+soak: build/release/build.ninja build/sanitize/build.ninja fuzz ## The long form of tests/soak and tests/fuzz
+	$(call build,release,soak_tests)
+	$(call ctest,release) -R '^Soak' -E RandomEvents
+	$(call build,sanitize,soak_tests)
+	$(call ctest,sanitize) -R RandomEvents
+
+install: build ## Install the program, its desktop entry and its icon under PREFIX
+	cmake --install build/release --prefix $(PREFIX)
 
 format: packages ## Format the sources
 	@clang-format -i $(SOURCES)

@@ -17,12 +17,14 @@ public:
     Vec2 play() const { return onStartScreen({325, 412}); }
     Vec2 soundSwitch() const { return onStartScreen({49, 49}); }
     Vec2 musicSwitch() const { return onStartScreen({111, 49}); }
+    Vec2 rate() const { return onStartScreen({594, 258}); }
     Vec2 blueCount() const { return onStartScreen({195, 430}); }
     Vec2 redCount() const { return onStartScreen({455, 430}); }
     Vec2 wall() const { return onStartScreen({320, 800}); }
     Vec2 onePlayer() const { return inDialog({110, 150}); }
     Vec2 twoPlayers() const { return inDialog({290, 150}); }
     Vec2 playOnline() const { return inDialog({204, 241}); }
+    Vec2 closeDialog() const { return inDialog({397, 4}); }
 
     Vec2 closeAdvert() const {
         const double inset = 0.08 * shorterSide();
