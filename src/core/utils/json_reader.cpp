@@ -1,4 +1,4 @@
-#include <unordered_map>
+#include <map>
 #include <utility>
 
 #include "core/utils/json_utils.h"
@@ -14,8 +14,9 @@ struct OpenContainer {
     JsonValue value;
     /// Where the container that is open inside this one will go.
     std::optional<std::string> childKey = {};
-    /// `Object::set` scans its keys, which would make an object of many members quadratic.
-    std::unordered_map<std::string, std::size_t> positions = {};
+    /// `Object::set` scans its keys, which would make an object of many members quadratic. So
+    /// would a hash table, given keys that were chosen to collide.
+    std::map<std::string, std::size_t> positions = {};
 
     /// A list ignores the key, and an object drops a member that has none.
     void add(const std::optional<std::string>& key, JsonValue member) {
