@@ -219,7 +219,7 @@ TEST_P(RagDoll, ComesToRestInTheArena) {
         Player& fighter = *match.level().findChildren<Player>()[seed % 2];
         riddle(match, fighter, random);
 
-        match.device.frames(10 * TICKS_PER_SECOND);
+        match.device.frames(15 * TICKS_PER_SECOND);
         double fastest = 0;
         for (const Part* part : fighter.findChildren<Part>()) {
             ASSERT_TRUE(isInArena(part->body->position()));

@@ -10,6 +10,9 @@
 namespace platform::physics {
 namespace {
 
+// A torque of about an eighth of what gravity puts on a level arm. Without it, a limb that hangs
+// free swings for ever.
+constexpr float PIVOT_FRICTION = 0.5F;
 constexpr float SPRING_HERTZ = 10;
 constexpr float SPRING_DAMPING_RATIO = 1;
 
@@ -54,6 +57,8 @@ Joint Joint::pivot(Body& first, Body& second, Vec2 anchor) {
     b2RevoluteJointDef definition;
     definition.Initialize(first.body_, second.body_, toMetres(anchor));
     definition.referenceAngle = static_cast<float>(first.shedRotation_ - second.shedRotation_);
+    definition.enableMotor = true;  // a motor of speed 0 is a brake
+    definition.maxMotorTorque = PIVOT_FRICTION;
     return {first, second, definition};
 }
 

@@ -16,7 +16,7 @@ public:
     /// Keeps a point of the world fixed in both bodies, and `second` turned by `angle` from
     /// `first`.
     static Joint weld(Body& first, Body& second, Vec2 anchor, double angle);
-    /// Keeps a point of the world fixed in both bodies, which turn freely about it.
+    /// Keeps a point of the world fixed in both bodies, which turn about it with a little friction.
     static Joint pivot(Body& first, Body& second, Vec2 anchor);
 
     Joint(Joint&&) = default;
