@@ -113,18 +113,22 @@ void Game::create_dragging() {
 }
 
 void Game::mouse_down_dragging() {
-    const Vec2 pointer = module().runtime.stage().pointer();
+    const Vec2 pointer = pointerInWorld();
     const auto bodies = space->bodiesAt(pointer);
     const auto free = std::ranges::find(bodies, physics::Motion::Free, &physics::Body::motion);
     if (free != bodies.end()) handJoint->grab(**free, pointer);
 }
 
 void Game::update_dragging() {
-    handJoint->moveTo(module().runtime.stage().pointer());
+    handJoint->moveTo(pointerInWorld());
 }
 
 void Game::mouse_up_dragging() {
     handJoint->release();
+}
+
+Vec2 Game::pointerInWorld() const {
+    return toVec2(module().stage.toDesign(module().runtime.stage().pointer()));
 }
 
 }  // namespace game

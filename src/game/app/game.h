@@ -34,7 +34,8 @@ public:
     /// Clears the debug layer, on which nothing is ever drawn.
     void update_debug();
 
-    /// Pulls free bodies about with the pointer. Nothing in a match starts it.
+    /// Pulls free bodies about with the pointer, once `create_dragging` has run. Nothing in a match
+    /// starts it.
     void create_dragging();
     void mouse_down_dragging();
     void update_dragging();
@@ -58,6 +59,7 @@ private:
     void update_world();
     void replaceLevel();
     void showResult();
+    Vec2 pointerInWorld() const;
 
     std::optional<int> index_music;
 };

@@ -12,6 +12,7 @@
 #include "game/app/markers.h"
 #include "game/app/player/fighters.h"
 #include "game/config/structure.h"
+#include "game/config/tween.h"
 
 // Pictures go by their index in assets/game/manifest.txt, and are placed by their top-left corner.
 // A place is {x, y, rotation, scale x, scale y}.
@@ -31,8 +32,8 @@ void bonus(Clip& clip, int image, Point firstCorner, Point lastCorner) {
     scene.picture(image).tween({0, LAST_FRAME}, [=](int frame) {
         const double done = static_cast<double>(frame) / LAST_FRAME;
         const double scale = std::lerp(0.5, 0.05, done);
-        return core::Position{std::lerp(firstCorner.x, lastCorner.x, done),
-                              std::lerp(firstCorner.y, lastCorner.y, done), 0, scale, scale};
+        return core::Position{slide(firstCorner.x, lastCorner.x, done),
+                              slide(firstCorner.y, lastCorner.y, done), 0, scale, scale};
     });
 }
 

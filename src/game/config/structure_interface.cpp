@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "core/display/scene_builder.h"
@@ -7,6 +8,7 @@
 #include "game/app/interface/victory.h"
 #include "game/config/options.h"
 #include "game/config/structure.h"
+#include "game/config/tween.h"
 
 // Pictures go by their index in assets/game/manifest.txt, and are placed by their top-left corner.
 // A place is {x, y, rotation, scale x, scale y, alpha}.
@@ -60,10 +62,10 @@ void ring(SceneBuilder& scene, std::string_view name, double turn, double large,
 
 void rising(Clip& clip, int image, double left) {
     constexpr int LAST_FRAME = 14;
-    constexpr double RISE_PER_FRAME = 10;
+    constexpr std::array<double, LAST_FRAME + 1> TOPS{
+        0, -10, -20, -30, -40, -50, -60, -70, -80, -89.95, -100, -109.95, -120, -130, -140};
     SceneBuilder(clip).picture(image).tween({0, LAST_FRAME}, [=](int frame) {
-        return Position{
-            .x = left, .y = -RISE_PER_FRAME * frame, .alpha = fadeIn(frame, LAST_FRAME)};
+        return Position{.x = left, .y = TOPS.at(frame), .alpha = fadeIn(frame, LAST_FRAME)};
     });
 }
 
@@ -74,7 +76,7 @@ void S_Health(Clip& clip) {
     SceneBuilder scene(clip);
     scene.picture(30).at({}, DAMAGES);
     scene.child<HealthAnim>("anim_health").tween(DAMAGES, [=](int frame) {
-        return Position{std::lerp(29.6, -235, share(frame, DAMAGES.last)), 25.2};
+        return Position{slide(29.6, -235, share(frame, DAMAGES.last)), 25.2};
     });
     scene.picture(32).at({31.35, 23.6}, DAMAGES);
     scene.picture(33).at({3.9, 4.15}, DAMAGES);
