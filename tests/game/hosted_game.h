@@ -14,6 +14,14 @@
 
 namespace game {
 
+/// Loads the game module, and runs the device until the match is on the stage.
+inline Game& startGame(platform::HeadlessDevice& device) {
+    const auto boot = std::dynamic_pointer_cast<core::Boot>(moduleBytes()(device.runtime()));
+    device.stage().addChild(boot);
+    while (!boot->booted()->stage.root) device.frames();
+    return *boot->booted()->stage.root->findChild<Game>();
+}
+
 /// The game module, running on a headless device under a host that names the mode and no more.
 class HostedGame {
 public:
@@ -21,10 +29,7 @@ public:
         host_ = device.stage().listen(Api::EVENT_GAME_SEND_MODE, [this, mode] {
             device.stage().dispatch(Api::EVENT_GAME_GET_MODE, mode);
         });
-        const auto boot = std::dynamic_pointer_cast<core::Boot>(moduleBytes()(device.runtime()));
-        device.stage().addChild(boot);
-        while (!boot->booted()->stage.root) device.frames();
-        game_ = boot->booted()->stage.root->findChild<Game>();
+        game_ = &startGame(device);
     }
 
     Game& game() const { return *game_; }
