@@ -29,7 +29,7 @@ void Game::construct() {
 }
 
 void Game::create_world(int gx, int gy) {
-    space = std::make_unique<physics::World>(Vec2(gx, gy));
+    space = std::make_unique<physics::World>(toVec2(core::Point(gx, gy)));
 }
 
 void Game::create_collision_manager(physics::World& world) {

@@ -29,7 +29,7 @@ void Physics::addPolygon(double width, double height, double degrees, double x, 
 }
 
 void Physics::addCircle(double radius, int x, int y) {
-    body->addShape(physics::Circle{radius, Vec2(x, y)});
+    body->addShape(physics::Circle{radius, toVec2(core::Point(x, y))});
 }
 
 void Physics::addToSpace(double x, double y) {
