@@ -82,7 +82,8 @@ void ImageData::loadExternImage(const std::string& path, const Handler& onload) 
 }
 
 void ImageData::onExternImage(const std::string& path, Bitmap bitmap) {
-    if (!bitmap) return;
+    if (!bitmap || downloadedPixels_ + bitmap->pixels().size() > MOST_DOWNLOADED_PIXELS) return;
+    downloadedPixels_ += bitmap->pixels().size();
     const int index = addExternBitmap(std::move(bitmap), path);
     extern_events.extract(path).mapped().invoke(EventData(EVENT_LOAD, index));
 }

@@ -28,6 +28,9 @@ public:
     /// The `EventData` that `loadExternImage` answers with. Its data is the image index, an int.
     static constexpr std::string_view EVENT_LOAD = "load";
     static constexpr std::string_view base_path = "data/images/";
+    /// For all downloads together. A few kilobytes of file can unpack to megabytes, so a server
+    /// could otherwise fill the memory.
+    static constexpr std::size_t MOST_DOWNLOADED_PIXELS = 8 << 20;
 
     ImageData(platform::Runtime& runtime, const Stage& stage, ImageFiles files);
 
@@ -44,7 +47,7 @@ public:
     /// Adds a picture as an atlas of its own, and returns its image index.
     int addExternBitmap(Bitmap bitmap, const std::string& key);
     /// Downloads each address once. `onload` is called at once for a picture that is already here,
-    /// and never for one that fails.
+    /// and never for one that fails or that there is no room for.
     void loadExternImage(const std::string& path, const Handler& onload);
 
     void createAtlas(int atlas);
@@ -67,6 +70,7 @@ private:
     std::vector<Bitmap> bitmap_data_list;
     std::map<std::string, platform::Subscription> loaded_list;
     std::map<std::string, EventDispatcher> extern_events;
+    std::size_t downloadedPixels_ = 0;
     platform::Subscription disposals_;
 };
 

@@ -147,6 +147,18 @@ TEST_F(Catalogue, ACellWithABadPictureKeepsItsPlaceholderAndItsLink) {
     EXPECT_THAT(rig.device.openedLinks(), SizeIs(1));
 }
 
+TEST_F(Catalogue, ManyLargePicturesCannotFillTheMemory) {
+    const assets::Atlas largest = assets::gamePictures().atlases.front();
+    std::string entries;
+    for (const std::string name : {"a", "b", "c"}) {
+        picture = server.serve("/" + name, largest.png);
+        entries += entry(name);
+    }
+    Rig rig(listing(entries));
+    awaitAll(rig);
+    EXPECT_EQ(std::ranges::count(rig.all<CatalogItem>(), largest.width, &core::Clip::get_width), 2);
+}
+
 TEST_F(Catalogue, ASlowServerHoldsNothingUpAndItsLateAnswerIsDropped) {
     server.hold();
     Rig rig(listing(entry("a")));
