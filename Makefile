@@ -12,7 +12,7 @@ ctest = ctest --test-dir build/$(1) --parallel $(JOBS) --output-on-failure --no-
 # $(call test,<preset>)
 test = $(call build,$(1),all) && $(call ctest,$(1))
 
-.PHONY: build run test check check-format tidy sanitize fuzz soak install format art packages clean help
+.PHONY: build run test check check-format tidy sanitize fuzz soak install bench format art packages clean help
 
 build: build/release/build.ninja ## Build build/release/brindle-duel
 	$(call build,release,brindle-duel)
@@ -50,6 +50,9 @@ soak: build/release/build.ninja build/sanitize/build.ninja fuzz ## The long form
 
 install: build ## Install the program, its desktop entry and its icon under PREFIX
 	cmake --install build/release --prefix $(PREFIX)
+
+bench: build/release/build.ninja ## Measure the figures of docs/speed.md
+	$(call build,release,bench)
 
 format: packages ## Format the sources
 	@clang-format -i $(SOURCES)

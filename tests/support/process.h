@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ public:
     ~Process();
 
     pid_t id() const { return id_; }
+    std::chrono::steady_clock::time_point startTime() const { return startTime_; }
     /// The complete lines written so far.
     std::vector<std::string> outputLines() const;
     std::vector<std::string> errorLines() const;
@@ -33,6 +35,7 @@ public:
 
 private:
     TemporaryFolder folder_;
+    std::chrono::steady_clock::time_point startTime_ = std::chrono::steady_clock::now();
     pid_t id_ = 0;
     std::optional<int> status_;
 };

@@ -127,6 +127,11 @@ void WindowedProgram::setFocus(bool hasFocus) {
     xdotool({"windowfocus", hasFocus ? windowId() : std::to_string(desktop_->root())});
 }
 
+void WindowedProgram::minimise() {
+    setFocus(false);
+    xdotool({"windowunmap", windowId()});
+}
+
 void WindowedProgram::close() {
     Display* connection = desktop_->connection();
     XEvent event{};

@@ -33,6 +33,8 @@ public:
     void pressKey(const std::string& name);
     void resize(platform::Size size);
     void setFocus(bool hasFocus);
+    /// Takes the focus away and the window off the screen, as a window manager does.
+    void minimise();
     /// Asks the window to close, as a window manager does.
     void close();
     /// For anything else. Returns what xdotool printed.
