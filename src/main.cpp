@@ -69,6 +69,8 @@ int run(int argc, char** argv) {
     Options options;
     options.window.title = "Brindle Duel";
     options.window.icon = assets::shell::icon();
+    options.window.firstPictures = app::startScreenAtlases();
+    options.window.laterPictures = app::matchAtlases();
     options.window.dataDir = platform::defaultDataFolder();
 
     CLI::App parser("Brindle Duel: a gunfight for one or two players", PROGRAM);

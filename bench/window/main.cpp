@@ -15,8 +15,8 @@ namespace {
 using namespace std::chrono_literals;
 using platform::Vec2;
 
-constexpr int STARTS = 21;
-constexpr int VISITS = 5;
+constexpr int STARTS = 15;
+constexpr int VISITS = 3;
 constexpr double FRAME_MILLISECONDS = 1000.0 / 30;
 constexpr std::string_view START_SCREEN_IS_UP = "message LAUNCHER_HIDE_WATCH";
 

@@ -8,6 +8,16 @@
 
 namespace app {
 
+std::vector<platform::Bytes> startScreenAtlases() {
+    // The launcher's other atlases hold only what its dialogs show.
+    const auto atlases = assets::launcherPictures().atlases;
+    return {atlases[0].png, atlases[1].png};
+}
+
+std::vector<platform::Bytes> matchAtlases() {
+    return {assets::gamePictures().atlases[0].png};
+}
+
 std::shared_ptr<platform::DisplayObject> makeEntry(platform::Runtime& runtime,
                                                    const Settings& settings) {
     const shell::Config parts{.LauncherBytes = launcher::moduleBytes(settings.launcher),

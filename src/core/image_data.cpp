@@ -51,7 +51,8 @@ ImageData::Bitmap ImageData::getBitmapData(int atlas) {
     Bitmap& bitmap = bitmap_data_list.at(atlas);
     if (!bitmap) {
         const ImageFiles::Atlas& row = files.class_list.at(atlas);
-        bitmap = row.bitmap_class(row.width, row.height, row.transparent, row.fill);
+        bitmap = runtime_.withHeadStart(
+            row.bitmap_class(row.width, row.height, row.transparent, row.fill));
     }
     return bitmap;
 }

@@ -25,6 +25,17 @@ std::string powerText(double power) {
             std::to_chars(text.begin(), text.end(), held, std::chars_format::fixed).ptr};
 }
 
+/// Splitting the text first would make a list sixteen times the size of the file.
+std::vector<std::uint8_t> bytesOf(std::string_view text) {
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t start = 0, end = 0; start <= text.size(); start = end + 1) {
+        end = std::min(text.find(SEPARATOR, start), text.size());
+        const auto number = core::MathUtils::StrToInt(text.substr(start, end - start));
+        bytes.push_back(static_cast<std::uint8_t>(number));
+    }
+    return bytes;
+}
+
 }  // namespace
 
 void Api::init() {
@@ -51,11 +62,7 @@ std::optional<std::string> Api::ask(std::string_view request, std::string_view a
 std::optional<std::vector<std::uint8_t>> Api::image() {
     const auto answer = ask(EVENT_LAUNCHER_SEND_IMAGE, EVENT_LAUNCHER_IMAGE);
     if (!answer) return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    for (const std::string_view part : core::StringUtils::split(*answer, SEPARATOR)) {
-        bytes.push_back(static_cast<std::uint8_t>(core::MathUtils::StrToInt(part)));
-    }
-    return bytes;
+    return bytesOf(*answer);
 }
 
 std::vector<std::string> Api::getScores() {

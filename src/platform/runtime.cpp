@@ -5,6 +5,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/back_end.h"
+#include "platform/display/early_pictures.h"
 #include "platform/display/host_stage.h"
 #include "platform/net/network.h"
 #include "platform/net/web_address.h"
@@ -54,6 +55,11 @@ Subscription Runtime::after(double milliseconds, std::function<void()> callback)
 
 void Runtime::park(std::shared_ptr<const void> object) {
     parked_.push_back(std::move(object));
+}
+
+std::shared_ptr<const BitmapData> Runtime::withHeadStart(
+    std::shared_ptr<const BitmapData> picture) {
+    return config_.earlyPictures ? config_.earlyPictures->exchange(std::move(picture)) : picture;
 }
 
 void Runtime::setStageShape(StageShape shape) {

@@ -19,6 +19,8 @@ namespace platform {
 
 class Audio;
 class BackEnd;
+class BitmapData;
+class EarlyPictures;
 class HostStage;
 class LocalStores;
 class Network;
@@ -49,6 +51,7 @@ public:
         std::uint64_t seed = 0;
         /// Empty to keep the stores in memory only.
         std::filesystem::path dataDir;
+        std::shared_ptr<EarlyPictures> earlyPictures = nullptr;
     };
 
     /// Without a speaker, sounds are only noted.
@@ -76,6 +79,8 @@ public:
     Subscription after(double milliseconds, std::function<void()> callback);
     /// Keeps an object that may still be on the call stack alive until the current event is over.
     void park(std::shared_ptr<const void> object);
+    /// The same picture, decoded already if the back end had a head start on its file.
+    std::shared_ptr<const BitmapData> withHeadStart(std::shared_ptr<const BitmapData> picture);
 
     /// The stage has its new size, and has sent its resize notice, when this returns.
     void setStageShape(StageShape shape);

@@ -7,6 +7,7 @@
 
 #include "platform/color.h"
 #include "platform/display/bitmap_data.h"
+#include "platform/display/early_pictures.h"
 
 namespace platform {
 namespace {
@@ -79,6 +80,25 @@ TEST(PictureTest, OversizedAndCutFilesAreRefusedInSilence) {
         }
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(PictureTest, AFileDecodedEarlyStandsInForItsOwnPictureAndNoOther) {
+    constexpr Size SIZE{4, 2};
+    const File file = pngFile(SIZE, 0xff112233);
+    const File other = pngFile(SIZE, 0xff445566);
+    const File damaged(file.begin(), file.end() - 30);
+    const EarlyPictures early(std::vector<Bytes>{file, damaged});
+
+    const auto decoded = early.exchange(std::make_shared<BitmapData>(SIZE, file));
+    EXPECT_TRUE(decoded->undecodedFile().empty());
+    EXPECT_EQ(decoded->pixel(3, 1), 0xff112233);
+    EXPECT_EQ(early.exchange(std::make_shared<BitmapData>(SIZE, file)), decoded);
+
+    for (const auto& picture :
+         {std::make_shared<BitmapData>(SIZE, other), std::make_shared<BitmapData>(SIZE, damaged),
+          std::make_shared<BitmapData>(Size{2, 4}, file)}) {
+        EXPECT_EQ(early.exchange(picture), picture);
+    }
 }
 
 TEST(PictureTest, CopyingLeavesAloneWhatLiesOutsideTheSource) {

@@ -23,6 +23,8 @@ public:
     int width() const { return size_.width; }
     int height() const { return size_.height; }
     Size size() const { return size_; }
+    /// The file that is still to be decoded; empty when there is none.
+    Bytes undecodedFile() const { return undecoded_.value_or(Bytes()); }
     /// 0 outside the picture.
     std::uint32_t pixel(int x, int y) const;
     /// Copies the rectangle of `source` at (x, y) that is as large as this bitmap, without

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <iostream>
 #include <random>
+#include <utility>
 
 #include "platform/back_end.h"
+#include "platform/display/early_pictures.h"
 #include "platform/display/host_stage.h"
 #include "platform/frame_pacer.h"
 #include "platform/runtime.h"
@@ -28,6 +30,8 @@ class WindowDevice final : BackEnd {
 public:
     explicit WindowDevice(const WindowConfig& config)
         : isVerbose_(config.verbose),
+          earlyPictures_(std::make_shared<EarlyPictures>(config.firstPictures)),
+          laterPictures_(config.laterPictures),
           window_(config),
           runtime_(*this, runtimeConfig(config), makeSdlSpeaker()) {}
 
@@ -63,7 +67,8 @@ private:
                 .keepsStageShape = !config.device,
                 .hasGpu = window_.hasGpu(),
                 .seed = std::random_device()(),
-                .dataDir = config.dataDir};
+                .dataDir = config.dataDir,
+                .earlyPictures = earlyPictures_};
     }
 
     /// Bounded, so that timers that keep setting new ones cannot shut out frames and input.
@@ -78,6 +83,7 @@ private:
         fireTimers();
         if (runtime_.isRendererWaiting()) runtime_.runFrame();
         window_.show(runtime_.drawList());
+        earlyPictures_->add(std::exchange(laterPictures_, {}));
     }
 
     /// Sleeps until the next frame, timer or event, and handles all the events there are.
@@ -132,6 +138,8 @@ private:
     bool isVerbose_;
     bool isRunning_ = true;
     FramePacer pacer_;
+    std::shared_ptr<EarlyPictures> earlyPictures_;
+    std::vector<Bytes> laterPictures_;
     Window window_;
     Runtime runtime_;
 };

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/bytes.h"
 #include "platform/display/loader.h"
@@ -14,6 +15,10 @@ struct WindowConfig {
     std::string title;
     /// A PNG file, or nothing.
     Bytes icon;
+    /// The atlas files of the first screen, which are decoded while the window opens.
+    std::vector<Bytes> firstPictures;
+    /// Those of later screens, which are decoded once the first is drawn.
+    std::vector<Bytes> laterPictures;
     /// Without one, a device is full screen and a window takes most of the desktop's height.
     std::optional<Size> size;
     bool device = false;
