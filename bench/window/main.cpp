@@ -54,7 +54,7 @@ void click(TimedProgram& game, Vec2 spot) {
     game.movePointer(static_cast<int>(spot.x), static_cast<int>(spot.y));
     // The press must not be credited with the frame that shows the pointer's arrival.
     std::this_thread::sleep_for(200ms);
-    game.xdotool({"click", "1"});
+    game.xdotool({"mousedown", "1", "sleep", "0.1", "mouseup", "1"});
 }
 
 /// The two take turns, so that whatever else the machine is doing slows both alike.

@@ -82,6 +82,7 @@ Reverb::Reverb(Settings& settings) {
 void Reverb::add(const Signal& input, Stereo& output) const {
     constexpr double kPathLevel = 0.5;
     std::vector<Path> paths;
+    paths.reserve(kPathLengths.size());
     for (const std::size_t length : kPathLengths) {
         paths.emplace_back(length, decayed(toSeconds(length), decay_), tone_);
     }

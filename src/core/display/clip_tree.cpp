@@ -8,7 +8,8 @@ namespace core {
 
 void Clip::addChild(const std::shared_ptr<Clip>& child) {
     if (child->parent == this && child->isPlaced()) return;
-    const auto added = child;  // `child` may refer into a list that the steps below change
+    // `child` may refer into a list that the steps below change.
+    const auto added = child;  // NOLINT(performance-unnecessary-copy-initialization)
     added->remove();
     if (added->isPlaced()) return;  // a handler of its removal found it another place
     children.push_back(added);
