@@ -28,8 +28,9 @@ void Api::init(std::string_view mode, double aiPower, bool sound, bool music) {
 
 const std::string& Api::getMode() {
     if (current_game_mode.empty()) {
-        current_game_mode =
-            module_.runtime.stage().ask(EVENT_GAME_SEND_MODE, EVENT_GAME_GET_MODE, DEFAULT_MODE);
+        current_game_mode = module_.runtime.stage()
+                                .ask(EVENT_GAME_SEND_MODE, EVENT_GAME_GET_MODE)
+                                .value_or(DEFAULT_MODE);
     }
     return current_game_mode;
 }
@@ -52,7 +53,7 @@ bool Api::getSound() {
 
 bool Api::askSwitch(std::string_view request, std::string_view answer, bool fallback) {
     using core::MathUtils::BoolToStr, core::MathUtils::StrToBool;
-    return StrToBool(module_.runtime.stage().ask(request, answer, BoolToStr(fallback)));
+    return StrToBool(module_.runtime.stage().ask(request, answer).value_or(BoolToStr(fallback)));
 }
 
 void Api::update_music() {

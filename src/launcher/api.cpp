@@ -52,11 +52,7 @@ void Api::call(std::string_view name, const std::string& data) {
 }
 
 std::optional<std::string> Api::ask(std::string_view request, std::string_view answer) {
-    std::optional<std::string> heard;
-    const auto listening =
-        module_.stage.stage.listen(answer, [&](const std::string& data) { heard = data; });
-    call(request);
-    return heard;
+    return module_.stage.stage.ask(request, answer);
 }
 
 std::optional<std::vector<std::uint8_t>> Api::image() {

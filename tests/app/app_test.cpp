@@ -215,7 +215,7 @@ TEST(AModuleAlone, StartsWithNobodyToAnswerIt) {
         const auto names = testing::Field(&platform::HeadlessDevice::Message::name, started);
         EXPECT_THAT(device.messages(), testing::Contains(names));
         EXPECT_EQ(device.stage().size().width, module == std::string("game") ? 960 : 426);
-        EXPECT_EQ(device.stage().ask("LAUNCHER_SEND_LEVEL", "LAUNCHER_LEVEL", "nobody"), "nobody");
+        EXPECT_EQ(device.stage().ask("LAUNCHER_SEND_LEVEL", "LAUNCHER_LEVEL"), std::nullopt);
     }
 }
 

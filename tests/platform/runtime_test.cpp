@@ -57,12 +57,12 @@ TEST_F(RuntimeTest, MessagesAreDeliveredAtOnceInOrderAndMayNest) {
 }
 
 TEST_F(RuntimeTest, AskingGivesTheLastAnswerOrTheFallbackAndLeavesNoListener) {
-    EXPECT_EQ(stage.ask("QUESTION", "ANSWER", "silence"), "silence");
+    EXPECT_EQ(stage.ask("QUESTION", "ANSWER"), std::nullopt);
     const auto answering = stage.listen("QUESTION", [&] {
         stage.dispatch("ANSWER", "one");
         stage.dispatch("ANSWER", "two");
     });
-    EXPECT_EQ(stage.ask("QUESTION", "ANSWER", "silence"), "two");
+    EXPECT_EQ(stage.ask("QUESTION", "ANSWER"), "two");
     EXPECT_EQ(device.listenerCount(), 1);
 }
 

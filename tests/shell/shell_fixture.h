@@ -65,7 +65,7 @@ protected:
     }
 
     std::string ask(const std::string& request, const std::string& answer) {
-        return stage().ask(request, answer, "no answer");
+        return stage().ask(request, answer).value_or("no answer");
     }
 
     void reachAdvertFrame() {

@@ -13,6 +13,7 @@ using platform::Vec2;
 
 constexpr int EVENTS_IN_A_SITTING = 2'500;
 constexpr platform::Size USUAL_SCREEN{960, 640};
+constexpr platform::Size UPRIGHT_SCREEN{640, 960};
 constexpr int FINGERS = 4;
 
 /// Serves a catalogue with one good picture and one missing, and holds all answers back.
@@ -58,7 +59,6 @@ public:
         device_.release({});
         for (int finger = 0; finger < FINGERS; ++finger) device_.touchEnd(finger, {});
         device_.setFocus(true);
-        device_.resize(USUAL_SCREEN);
         device_.frameAfter(LONG_STALL);  // every download still under way gives up
         device_.frames(SETTLING_FRAMES);
         reachAMatch();
@@ -120,9 +120,11 @@ private:
         server_.hold();
     }
 
-    /// From any screen. The taps that do not apply there land on nothing.
+    /// From any screen. The taps that do not apply there land on nothing. The start screen keeps
+    /// the layout that it was loaded with, so both are tried.
     void reachAMatch() {
-        for (int tries = 0; tries < 3; ++tries) {
+        for (int tries = 0; tries < 4; ++tries) {
+            device_.resize(tries % 2 == 0 ? USUAL_SCREEN : UPRIGHT_SCREEN);
             for (const auto spot :
                  {&Spots::closeDialog, &Spots::closeDialog, &Spots::play, &Spots::twoPlayers}) {
                 if (!app_.isInMatch()) app_.tap((app_.spots().*spot)());

@@ -39,10 +39,9 @@ void HostStage::dispatch(std::string_view name, const std::string& data) {
     if (const auto event = events_.find(name); event != events_.end()) event->second.emit(data);
 }
 
-std::string HostStage::ask(std::string_view request, std::string_view answer,
-                           std::string fallback) {
-    std::string heard = std::move(fallback);
-    const Subscription hearing = listen(answer, [&](const std::string& data) { heard = data; });
+std::optional<std::string> HostStage::ask(std::string_view request, std::string_view answer) {
+    std::optional<std::string> heard;
+    const auto listening = listen(answer, [&](const std::string& data) { heard = data; });
     dispatch(request);
     return heard;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,8 +49,8 @@ public:
     Subscription listen(std::string_view name, std::function<void()> listener);
     /// Delivers a named event at once, in the order of listening. May be re-entered.
     void dispatch(std::string_view name, const std::string& data = {});
-    /// Sends `request` and returns the last `answer` heard while it was delivered, or `fallback`.
-    std::string ask(std::string_view request, std::string_view answer, std::string fallback);
+    /// Sends `request` and returns the last `answer` heard while it was delivered, if any.
+    std::optional<std::string> ask(std::string_view request, std::string_view answer);
     /// How many listen for named events and for input.
     std::size_t listenerCount() const;
 

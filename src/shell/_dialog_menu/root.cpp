@@ -64,7 +64,7 @@ void Root::call(std::string_view message, const std::string& data) const {
 }
 
 bool Root::isOn(std::string_view request, std::string_view answer) const {
-    return !stage() || stage()->ask(request, answer, ON) == ON;
+    return !stage() || stage()->ask(request, answer).value_or(ON) == ON;
 }
 
 void Root::addedToStage() {
