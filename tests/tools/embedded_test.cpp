@@ -10,9 +10,9 @@
 namespace assets {
 namespace {
 
-constexpr std::size_t kBudget = 6 << 20;
-constexpr int kFirstAvatar = 65;
-constexpr int kAvatarCount = 100;
+constexpr std::size_t BUDGET = 6 << 20;
+constexpr int FIRST_AVATAR = 65;
+constexpr int AVATAR_COUNT = 100;
 
 packer::Surface decode(Bytes png) {
     const auto read = [](auto* closure, unsigned char* data, unsigned length) {
@@ -35,11 +35,11 @@ packer::Picture cutOut(const packer::Surface& atlas, const Region& region) {
 
 /// Which pixels are outline: what is left of a portrait once its colours are taken away.
 std::vector<bool> outlineOf(const packer::Picture& picture) {
-    constexpr std::uint32_t kBrightBits = 0x00c0e0e0;
+    constexpr std::uint32_t BRIGHT_BITS = 0x00c0e0e0;
     std::vector<bool> outline;
     for (int y = 0; y < picture.size().height; ++y) {
         for (int x = 0; x < picture.size().width; ++x) {
-            outline.push_back((picture.pixel(x, y) & kBrightBits) == 0);
+            outline.push_back((picture.pixel(x, y) & BRIGHT_BITS) == 0);
         }
     }
     return outline;
@@ -50,7 +50,7 @@ std::vector<std::vector<bool>> avatarOutlines() {
     std::vector<packer::Surface> atlases;
     for (const Atlas& atlas : launcher.atlases) atlases.push_back(decode(atlas.png));
     std::vector<std::vector<bool>> outlines;
-    for (const Region& region : launcher.regions.subspan(kFirstAvatar, kAvatarCount)) {
+    for (const Region& region : launcher.regions.subspan(FIRST_AVATAR, AVATAR_COUNT)) {
         outlines.push_back(outlineOf(cutOut(atlases.at(region.atlas), region)));
     }
     return outlines;
@@ -89,18 +89,18 @@ TEST(EmbeddedAssets, StayWithinTheBudget) {
     for (const Pictures& module : {gamePictures(), launcherPictures()}) {
         for (const Atlas& atlas : module.atlases) total += atlas.png.size();
     }
-    EXPECT_LT(total, kBudget);
+    EXPECT_LT(total, BUDGET);
 }
 
 TEST(EmbeddedAssets, AvatarsDifferInOutline) {
-    constexpr int kFewestDifferentPixels = 400;
+    constexpr int FEWEST_DIFFERENT_PIXELS = 400;
     const auto outlines = avatarOutlines();
-    for (int a = 0; a < kAvatarCount; ++a) {
+    for (int a = 0; a < AVATAR_COUNT; ++a) {
         for (int b = 0; b < a; ++b) {
             const int different =
                 std::inner_product(outlines[a].begin(), outlines[a].end(), outlines[b].begin(), 0,
                                    std::plus{}, std::not_equal_to{});
-            EXPECT_GE(different, kFewestDifferentPixels) << "avatars " << a << " and " << b;
+            EXPECT_GE(different, FEWEST_DIFFERENT_PIXELS) << "avatars " << a << " and " << b;
         }
     }
 }

@@ -15,8 +15,8 @@ namespace {
 using testing::HasSubstr;
 using Samples = std::span<const float>;
 
-constexpr int kSampleRate = 44100;
-constexpr int kMillisecond = kSampleRate / 1000;
+constexpr int SAMPLE_RATE = 44100;
+constexpr int MILLISECOND = SAMPLE_RATE / 1000;
 
 struct Effect {
     const char* name;
@@ -24,7 +24,7 @@ struct Effect {
 };
 
 using namespace assets::sounds;
-constexpr Effect kEffects[] = {
+constexpr Effect EFFECTS[] = {
     {"click", click},
     {"show_dialog", show_dialog},
     {"revolver", revolver},
@@ -48,11 +48,11 @@ Recording decode(const std::filesystem::path& ogg) {
     OggVorbis_File file;
     if (ov_fopen(ogg.c_str(), &file) != 0) throw std::runtime_error("not Ogg Vorbis");
     const std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> closer(&file, ov_clear);
-    EXPECT_EQ(ov_info(&file, 0)->rate, kSampleRate);
+    EXPECT_EQ(ov_info(&file, 0)->rate, SAMPLE_RATE);
     if (ov_info(&file, 0)->channels != 2) throw std::runtime_error("not stereo");
     Recording sound;
     float** channels = nullptr;
-    for (long count; (count = ov_read_float(&file, &channels, kSampleRate, nullptr)) > 0;) {
+    for (long count; (count = ov_read_float(&file, &channels, SAMPLE_RATE, nullptr)) > 0;) {
         sound.left.insert(sound.left.end(), channels[0], channels[0] + count);
         sound.right.insert(sound.right.end(), channels[1], channels[1] + count);
     }
@@ -74,10 +74,10 @@ double rms(Samples samples) {
 }
 
 double loudestMoment(Samples samples) {
-    constexpr std::size_t kMoment = 50 * kMillisecond;
+    constexpr std::size_t MOMENT = 50 * MILLISECOND;
     double loudest = rms(samples);
-    for (std::size_t first = 0; first + kMoment <= samples.size(); first += kMoment / 2) {
-        loudest = std::max(loudest, rms(samples.subspan(first, kMoment)));
+    for (std::size_t first = 0; first + MOMENT <= samples.size(); first += MOMENT / 2) {
+        loudest = std::max(loudest, rms(samples.subspan(first, MOMENT)));
     }
     return loudest;
 }
@@ -86,7 +86,7 @@ double loudestMoment(Samples samples) {
 int centsOff(Samples samples, double hertz) {
     std::vector<double> strengths;
     for (int cents = -100; cents <= 100; ++cents) {
-        const double step = 2 * std::numbers::pi * hertz * std::exp2(cents / 1200.0) / kSampleRate;
+        const double step = 2 * std::numbers::pi * hertz * std::exp2(cents / 1200.0) / SAMPLE_RATE;
         std::complex<double> sum;
         for (std::size_t i = 0; i < samples.size(); ++i) {
             sum += double{samples[i]} * std::polar(1.0, step * i);
@@ -100,7 +100,7 @@ void expectClean(const Recording& sound) {
     for (const Samples channel : {Samples(sound.left), Samples(sound.right)}) {
         EXPECT_LT(peak(channel), -1);
         EXPECT_LT(peak(channel.first(1)), -46) << "a click at the start";
-        EXPECT_LT(peak(channel.last(kMillisecond)), -60) << "a click at the end";
+        EXPECT_LT(peak(channel.last(MILLISECOND)), -60) << "a click at the end";
         const double offset = std::accumulate(channel.begin(), channel.end(), 0.0) / channel.size();
         EXPECT_NEAR(offset, 0, 0.001);
     }
@@ -127,11 +127,11 @@ protected:
 
 TEST_F(SynthTest, EffectsAreCleanStartAtOnceAndStandAboveTheMusic) {
     const double music_level = rms(decodeEmbedded(music_1()).left);
-    for (const auto& [name, ogg] : kEffects) {
+    for (const auto& [name, ogg] : EFFECTS) {
         SCOPED_TRACE(name);
         const Recording sound = decodeEmbedded(ogg());
         expectClean(sound);
-        EXPECT_GT(peak(Samples(sound.left).first(10 * kMillisecond)), peak(sound.left) - 30);
+        EXPECT_GT(peak(Samples(sound.left).first(10 * MILLISECOND)), peak(sound.left) - 30);
         EXPECT_GT(loudestMoment(sound.left), music_level + 5);
     }
 }
@@ -139,14 +139,14 @@ TEST_F(SynthTest, EffectsAreCleanStartAtOnceAndStandAboveTheMusic) {
 TEST_F(SynthTest, MusicIsCleanAndOfTheRightLength) {
     const Recording music = decodeEmbedded(music_1());
     expectClean(music);
-    EXPECT_GT(music.left.size(), 40U * kSampleRate);
-    EXPECT_LT(music.left.size(), 90U * kSampleRate);
+    EXPECT_GT(music.left.size(), 40U * SAMPLE_RATE);
+    EXPECT_LT(music.left.size(), 90U * SAMPLE_RATE);
     EXPECT_LT(music_1().size(), 900U * 1024);
 }
 
 TEST_F(SynthTest, AShotAHitAndARicochetTogetherDoNotClipOverTheMusic) {
     const Recording music = decodeEmbedded(music_1());
-    std::vector<float> mix(2 * kSampleRate, 0);
+    std::vector<float> mix(2 * SAMPLE_RATE, 0);
     for (const auto ogg : {revolver, cry_03, ricoshet_02}) {
         std::ranges::transform(decodeEmbedded(ogg()).left, mix, mix.begin(), std::plus{});
     }
@@ -167,9 +167,9 @@ TEST_F(SynthTest, PitchedInstrumentsPlayInTuneAndOnTime) {
                                music + " |"))
             << errors();
         const Recording sound = decode(output);
-        const auto second_beat = Samples(sound.left).last(kSampleRate / 2);
+        const auto second_beat = Samples(sound.left).last(SAMPLE_RATE / 2);
         EXPECT_NEAR(peak(sound.left), -6, 1);
-        EXPECT_GT(rms(second_beat.first(20 * kMillisecond)), -35);
+        EXPECT_GT(rms(second_beat.first(20 * MILLISECOND)), -35);
         EXPECT_NEAR(centsOff(second_beat, hertz), 0, 4);
     }
 }

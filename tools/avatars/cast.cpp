@@ -14,10 +14,10 @@ using tools::SourceError;
 using Palette = std::map<std::string, std::string>;
 
 /// The columns after the role.
-constexpr std::array kColumns{"backdrops", "faces",    "hair",   "hats",   "clothes",
-                              "eyes",      "noses",    "mouths", "beards", "moustaches",
-                              "marks",     "trinkets", "props"};
-constexpr int kFewestDifferentDrawings = 5;
+constexpr std::array COLUMNS{"backdrops", "faces",    "hair",   "hats",   "clothes",
+                             "eyes",      "noses",    "mouths", "beards", "moustaches",
+                             "marks",     "trinkets", "props"};
+constexpr int FEWEST_DIFFERENT_DRAWINGS = 5;
 
 Palette readPalette(const std::filesystem::path& file) {
     Palette palette;
@@ -45,10 +45,10 @@ Choice readChoice(const std::string& text, const Palette& palette, const Row& ro
 }
 
 Character readCharacter(const Row& row, const Palette& palette) {
-    row.expectColumns(1 + kColumns.size());
+    row.expectColumns(1 + COLUMNS.size());
     Character character{row.columns[0], {}};
-    for (std::size_t i = 0; i < kColumns.size(); ++i) {
-        character.choices[kColumns[i]] = readChoice(row.columns[1 + i], palette, row);
+    for (std::size_t i = 0; i < COLUMNS.size(); ++i) {
+        character.choices[COLUMNS[i]] = readChoice(row.columns[1 + i], palette, row);
     }
     return character;
 }
@@ -57,7 +57,7 @@ bool lookAlike(const Character& a, const Character& b) {
     const auto differs = [&](const char* parts) {
         return a.choices.at(parts).drawing != b.choices.at(parts).drawing;
     };
-    return std::ranges::count_if(kColumns, differs) < kFewestDifferentDrawings;
+    return std::ranges::count_if(COLUMNS, differs) < FEWEST_DIFFERENT_DRAWINGS;
 }
 
 void checkUnlike(const Character& character, const std::vector<Character>& cast, const Row& row) {

@@ -11,8 +11,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace packer;
 
-constexpr int kArgumentCount = 4;
-constexpr std::string_view kUsage =
+constexpr int ARGUMENT_COUNT = 4;
+constexpr std::string_view USAGE =
     R"(usage: packer <assets dir> <avatars dir> <module> <output file>
 Makes one product of <assets dir>/<module>/manifest.txt, chosen by the output file's name:
   atlas_<n>.png   that atlas
@@ -90,8 +90,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) try {
-    if (argc != 1 + kArgumentCount) {
-        std::cerr << kUsage;
+    if (argc != 1 + ARGUMENT_COUNT) {
+        std::cerr << USAGE;
         return EXIT_FAILURE;
     }
     Job(argv[1], argv[2], argv[3], argv[4]).run();

@@ -13,11 +13,11 @@ using tools::Row;
 using tools::SourceError;
 
 /// Room for the repeated edge pixels of both neighbours.
-constexpr long kRegionGap = 2;
-constexpr std::string_view kAvatarPrefix = "avatar:";
+constexpr long REGION_GAP = 2;
+constexpr std::string_view AVATAR_PREFIX = "avatar:";
 
 bool tooClose(long startA, long lengthA, long startB, long lengthB) {
-    return startA < startB + lengthB + kRegionGap && startB < startA + lengthA + kRegionGap;
+    return startA < startB + lengthB + REGION_GAP && startB < startA + lengthA + REGION_GAP;
 }
 
 bool tooClose(const Region& a, const Region& b) {
@@ -85,8 +85,8 @@ private:
     }
 
     fs::path fileNamed(const std::string& name) const {
-        if (!name.starts_with(kAvatarPrefix)) return file_.parent_path() / name;
-        return avatars_ / ("avatar_" + name.substr(kAvatarPrefix.size()) + ".svg");
+        if (!name.starts_with(AVATAR_PREFIX)) return file_.parent_path() / name;
+        return avatars_ / ("avatar_" + name.substr(AVATAR_PREFIX.size()) + ".svg");
     }
 
     void checkInsideAtlas(const Region& region, const Row& row) const {
@@ -103,7 +103,7 @@ private:
         for (const auto& [index, other] : regions_) {
             if (!tooClose(region, other)) continue;
             throw SourceError(row.place, row.columns.back() + " is within " +
-                                             std::to_string(kRegionGap) + " px of region " +
+                                             std::to_string(REGION_GAP) + " px of region " +
                                              std::to_string(index));
         }
     }

@@ -28,9 +28,9 @@ struct Indexer {
     }
 
     void scan(std::string_view attribute, const std::string& value) {
-        static const std::regex kUrl(R"(url\(\s*['"]?([^'")\s]+))");
+        static const std::regex URL(R"(url\(\s*['"]?([^'")\s]+))");
         if (attribute.ends_with("href")) add(value);
-        for (std::sregex_iterator url(value.begin(), value.end(), kUrl), end; url != end; ++url) {
+        for (std::sregex_iterator url(value.begin(), value.end(), URL), end; url != end; ++url) {
             add(url->str(1));
         }
     }
@@ -51,11 +51,11 @@ void onClose(GMarkupParseContext*, const gchar*, gpointer indexer, GError**) {
 }
 
 Indexer parse(const fs::path& file) {
-    static constexpr GMarkupParser kCallbacks{onOpen, onClose, nullptr, nullptr, nullptr};
+    static constexpr GMarkupParser CALLBACKS{onOpen, onClose, nullptr, nullptr, nullptr};
     const std::string text = tools::readText(file);
     Indexer indexer;
     const platform::Handle<GMarkupParseContext, g_markup_parse_context_free> parser(
-        g_markup_parse_context_new(&kCallbacks, GMarkupParseFlags{}, &indexer, nullptr));
+        g_markup_parse_context_new(&CALLBACKS, GMarkupParseFlags{}, &indexer, nullptr));
     g_autoptr(GError) error = nullptr;
     if (!g_markup_parse_context_parse(parser.get(), text.data(), std::ssize(text), &error) ||
         !g_markup_parse_context_end_parse(parser.get(), &error)) {

@@ -8,11 +8,11 @@
 
 namespace synth {
 
-inline constexpr int kSampleRate = 44100;
-inline constexpr double kSampleTime = 1.0 / kSampleRate;
-inline constexpr double kTurn = 2 * std::numbers::pi;
-inline constexpr double kCentsPerOctave = 1200;
-inline constexpr double kSilence = 1e-9;
+inline constexpr int SAMPLE_RATE = 44100;
+inline constexpr double SAMPLE_TIME = 1.0 / SAMPLE_RATE;
+inline constexpr double TURN = 2 * std::numbers::pi;
+inline constexpr double CENTS_PER_OCTAVE = 1200;
+inline constexpr double SILENCE = 1e-9;
 
 /// One channel of samples; full scale is 1.
 using Signal = std::vector<double>;
@@ -27,11 +27,11 @@ struct Stereo {
 };
 
 inline std::size_t toSamples(double seconds) {
-    return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
+    return static_cast<std::size_t>(std::lround(seconds * SAMPLE_RATE));
 }
 
 inline double toSeconds(std::size_t samples) {
-    return static_cast<double>(samples) * kSampleTime;
+    return static_cast<double>(samples) * SAMPLE_TIME;
 }
 
 inline double fromDecibels(double decibels) {
@@ -39,13 +39,13 @@ inline double fromDecibels(double decibels) {
 }
 
 inline double fromCents(double cents) {
-    return std::exp2(cents / kCentsPerOctave);
+    return std::exp2(cents / CENTS_PER_OCTAVE);
 }
 
 /// What is left after `time` of a sound that loses 60 dB in `decay` seconds.
 inline double decayed(double time, double decay) {
-    constexpr double kSixtyDecibels = 3 * std::numbers::ln10;
-    return std::exp(-kSixtyDecibels * time / decay);
+    constexpr double SIXTY_DECIBELS = 3 * std::numbers::ln10;
+    return std::exp(-SIXTY_DECIBELS * time / decay);
 }
 
 /// Rises from 0 at x <= 0 to 1 at x >= 1 without a corner, so that fades do not click.

@@ -6,13 +6,13 @@
 namespace synth {
 namespace {
 
-constexpr Range kCents{-2400, 2400};
-constexpr Range kRate{0, 500};
-constexpr double kEndless = 1e9;
+constexpr Range CENTS{-2400, 2400};
+constexpr Range RATE{0, 500};
+constexpr double ENDLESS = 1e9;
 
 // Working out the curves at every sample cost more than all the instruments together.
-constexpr std::size_t kKeySpacing = 16;
-constexpr double kKeyTime = kKeySpacing * kSampleTime;
+constexpr std::size_t KEY_SPACING = 16;
+constexpr double KEY_TIME = KEY_SPACING * SAMPLE_TIME;
 
 /// An unsteady hand: drifts smoothly between random values in [-1, 1].
 class Drift {
@@ -20,8 +20,8 @@ public:
     explicit Drift(Random& random) : random_(random), from_(random.next()), to_(random.next()) {}
 
     double next() {
-        constexpr double kTurnsPerSecond = 23;
-        progress_ += kTurnsPerSecond * kKeyTime;
+        constexpr double TURNS_PER_SECOND = 23;
+        progress_ += TURNS_PER_SECOND * KEY_TIME;
         if (progress_ >= 1) {
             progress_ = 0;
             from_ = std::exchange(to_, random_.next());
@@ -39,24 +39,24 @@ private:
 }  // namespace
 
 Contour::Contour(Settings& settings)
-    : pitch_(settings.curve("pitch", 1, {0.1, kHertz.high})),
-      bend_(settings.curve("bend", 0, kCents)),
-      vibrato_(settings.curve("vibrato", 0, kCents)),
-      tremolo_(settings.curve("tremolo", 0, kFraction)),
-      rate_(settings.curve("rate", 5.5, kRate)),
-      level_(settings.curve("level", 1, kFraction)),
-      wander_(settings.number("wander", 0, kCents)),
-      attack_(settings.number("attack", 0.001, kSeconds)),
-      decay_(settings.number("decay", kEndless, kSeconds)),
-      release_(settings.number("release", 0.02, kSeconds)) {}
+    : pitch_(settings.curve("pitch", 1, {0.1, HERTZ.high})),
+      bend_(settings.curve("bend", 0, CENTS)),
+      vibrato_(settings.curve("vibrato", 0, CENTS)),
+      tremolo_(settings.curve("tremolo", 0, FRACTION)),
+      rate_(settings.curve("rate", 5.5, RATE)),
+      level_(settings.curve("level", 1, FRACTION)),
+      wander_(settings.number("wander", 0, CENTS)),
+      attack_(settings.number("attack", 0.001, SECONDS)),
+      decay_(settings.number("decay", ENDLESS, SECONDS)),
+      release_(settings.number("release", 0.02, SECONDS)) {}
 
 std::vector<Moment> Contour::trace(const Note& note, Random& random) const {
     const std::size_t length = toSamples(note.duration + release_);
-    const std::vector<Moment> keys = keyMoments(note, length / kKeySpacing + 2, random);
+    const std::vector<Moment> keys = keyMoments(note, length / KEY_SPACING + 2, random);
     std::vector<Moment> moments(length);
     for (std::size_t i = 0; i < length; ++i) {
-        const Moment &before = keys[i / kKeySpacing], &after = keys[i / kKeySpacing + 1];
-        const double share = static_cast<double>(i % kKeySpacing) / kKeySpacing;
+        const Moment &before = keys[i / KEY_SPACING], &after = keys[i / KEY_SPACING + 1];
+        const double share = static_cast<double>(i % KEY_SPACING) / KEY_SPACING;
         moments[i] = {toSeconds(i), before.pitch + share * (after.pitch - before.pitch),
                       before.level + share * (after.level - before.level)};
     }
@@ -68,8 +68,8 @@ std::vector<Moment> Contour::keyMoments(const Note& note, std::size_t count, Ran
     Drift drift(random);
     double phase = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const double time = toSeconds(i * kKeySpacing);
-        phase += kTurn * rate_.at(time) * kKeyTime;
+        const double time = toSeconds(i * KEY_SPACING);
+        phase += TURN * rate_.at(time) * KEY_TIME;
         keys.push_back(momentAt(time, note, std::sin(phase), drift.next()));
     }
     return keys;
@@ -79,7 +79,7 @@ Moment Contour::momentAt(double time, const Note& note, double sway, double drif
     const double cents = bend_.at(time) + vibrato_.at(time) * sway + wander_ * drift;
     const double pitch = note.pitch.at(time) * pitch_.at(time) * fromCents(cents);
     const double tremble = 1 - tremolo_.at(time) * (1 - sway) / 2;
-    return {time, std::clamp(pitch, kHertz.low, kHertz.high),
+    return {time, std::clamp(pitch, HERTZ.low, HERTZ.high),
             note.strength * tremble * envelope(time, note.duration)};
 }
 

@@ -6,15 +6,15 @@
 namespace synth {
 
 void Filter::tune(double frequency, double q) {
-    constexpr double kHighest = 0.47 * kSampleRate;
-    warp_ = std::tan(std::numbers::pi * std::min(frequency, kHighest) * kSampleTime);
+    constexpr double HIGHEST = 0.47 * SAMPLE_RATE;
+    warp_ = std::tan(std::numbers::pi * std::min(frequency, HIGHEST) * SAMPLE_TIME);
     damping_ = 1 / q;
     scale_ = 1 / (1 + warp_ * (warp_ + damping_));
 }
 
 Filter::Output Filter::pass(double input) {
     const double high =
-        (input + kNoiseFloor - (damping_ + warp_) * band_state_ - low_state_) * scale_;
+        (input + NOISE_FLOOR - (damping_ + warp_) * band_state_ - low_state_) * scale_;
     const double band = warp_ * high + band_state_;
     const double low = warp_ * band + low_state_;
     band_state_ = band + warp_ * high;

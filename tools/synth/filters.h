@@ -6,14 +6,14 @@ namespace synth {
 
 /// Added to whatever feeds back: a dying signal otherwise ends in subnormal numbers, which are
 /// slow.
-inline constexpr double kNoiseFloor = 1e-30;
+inline constexpr double NOISE_FLOOR = 1e-30;
 
 /// A gentle low-pass filter, 6 dB to the octave.
 class Softener {
 public:
-    explicit Softener(double cutoff) : keep_(std::exp(-kTurn * cutoff * kSampleTime)) {}
+    explicit Softener(double cutoff) : keep_(std::exp(-TURN * cutoff * SAMPLE_TIME)) {}
 
-    double pass(double input) { return state_ = input + keep_ * (state_ - input) + kNoiseFloor; }
+    double pass(double input) { return state_ = input + keep_ * (state_ - input) + NOISE_FLOOR; }
     /// How many samples late the low frequencies come out.
     double lag() const { return keep_ / (1 - keep_); }
 
@@ -31,9 +31,9 @@ public:
         double band;
         double high;
     };
-    static constexpr double kFlat = std::numbers::sqrt2 / 2;
+    static constexpr double FLAT = std::numbers::sqrt2 / 2;
 
-    explicit Filter(double frequency = 1000, double q = kFlat) { tune(frequency, q); }
+    explicit Filter(double frequency = 1000, double q = FLAT) { tune(frequency, q); }
 
     void tune(double frequency, double q);
     Output pass(double input);
@@ -51,7 +51,7 @@ class DelayLine {
 public:
     explicit DelayLine(std::size_t longest);
 
-    void write(double sample) { samples_[next_++ & mask_] = sample + kNoiseFloor; }
+    void write(double sample) { samples_[next_++ & mask_] = sample + NOISE_FLOOR; }
     /// A delay of 1 is the latest sample written.
     double read(std::size_t delay) const { return samples_[(next_ - delay) & mask_]; }
     /// Cubic, since straight lines would dull a string at every round trip. `delay` is 2 or more.

@@ -31,7 +31,7 @@ void master(Stereo& output, const Score& score) {
     fadeOut(output.left, score.fade);
     fadeOut(output.right, score.fade);
     const double peak = std::max(peakOf(output.left), peakOf(output.right));
-    if (peak < kSilence) throw std::runtime_error("the sound is silent");
+    if (peak < SILENCE) throw std::runtime_error("the sound is silent");
     amplify(output.left, fromDecibels(score.peak) / peak);
     amplify(output.right, fromDecibels(score.peak) / peak);
 }

@@ -8,25 +8,25 @@
 namespace synth {
 namespace {
 
-constexpr Range kSteps{0.01, 100000};
-constexpr Range kRepeats{1, 256};
-constexpr double kAccented = 1, kPlain = 0.72, kSoft = 0.45;
+constexpr Range STEPS{0.01, 100000};
+constexpr Range REPEATS{1, 256};
+constexpr double ACCENTED = 1, PLAIN = 0.72, SOFT = 0.45;
 
 double hertzOf(const Word& name) {
-    constexpr std::string_view kSemitones = "C D EF G A B";
-    constexpr double kConcertA = 440, kConcertASemitone = 57, kCentsPerSemitone = 100;
-    static const std::regex kPitch("[A-G][#b]?[0-7]");
-    if (!std::regex_match(name.text, kPitch)) name.fail("is not a pitch, a chord or a phrase");
+    constexpr std::string_view SEMITONES = "C D EF G A B";
+    constexpr double CONCERT_A = 440, CONCERT_ASEMITONE = 57, CENTS_PER_SEMITONE = 100;
+    static const std::regex PITCH("[A-G][#b]?[0-7]");
+    if (!std::regex_match(name.text, PITCH)) name.fail("is not a pitch, a chord or a phrase");
     const int accidental = name.contains('#') - name.contains('b');
     const auto octave = static_cast<std::size_t>(name.text.back() - '0');
     const auto natural =
-        static_cast<double>(octave * kSemitones.size() + kSemitones.find(name.text[0]));
-    return kConcertA * fromCents((natural + accidental - kConcertASemitone) * kCentsPerSemitone);
+        static_cast<double>(octave * SEMITONES.size() + SEMITONES.find(name.text[0]));
+    return CONCERT_A * fromCents((natural + accidental - CONCERT_ASEMITONE) * CENTS_PER_SEMITONE);
 }
 
 double takeStrength(Word& word) {
-    if (word.takePrefix('!')) return kAccented;
-    return word.takePrefix('?') ? kSoft : kPlain;
+    if (word.takePrefix('!')) return ACCENTED;
+    return word.takePrefix('?') ? SOFT : PLAIN;
 }
 
 void append(std::vector<Word>& words, const std::vector<Word>& more) {
@@ -52,8 +52,8 @@ public:
     const std::vector<Note>& notes() const { return notes_; }
 
     void checkBarLine(const Word& bar_line) const {
-        constexpr double kRounding = 0.05;
-        if (std::abs(std::remainder(position_, metre_.bar)) > kRounding) {
+        constexpr double ROUNDING = 0.05;
+        if (std::abs(std::remainder(position_, metre_.bar)) > ROUNDING) {
             bar_line.fail("does not fall at the end of a bar");
         }
     }
@@ -108,7 +108,7 @@ std::vector<Note> Notation::read(std::span<const Word> music, Metre metre, Manne
             continue;
         }
         auto [name, steps] = word.cut(':');
-        if (word.contains(':')) stave.setSteps(steps.number(kSteps));
+        if (word.contains(':')) stave.setSteps(steps.number(STEPS));
         if (name.takePrefix('~')) {
             stave.slurTo(name);
         } else {
@@ -124,7 +124,7 @@ std::vector<Word> Notation::expand(std::span<const Word> music) const {
     std::vector<Word> words;
     for (const Word& word : music) {
         const auto [call, times] = word.cut('*');
-        const long repeats = word.contains('*') ? std::lround(times.number(kRepeats)) : 1;
+        const long repeats = word.contains('*') ? std::lround(times.number(REPEATS)) : 1;
         for (long i = 0; i < repeats; ++i) append(words, expandCall(call));
     }
     return words;

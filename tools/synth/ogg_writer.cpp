@@ -9,20 +9,20 @@
 namespace synth {
 namespace {
 
-constexpr int kChannels = 2;
-constexpr int kStreamSerial = 1;
-constexpr std::size_t kChunk = 4096;
+constexpr int CHANNELS = 2;
+constexpr int STREAM_SERIAL = 1;
+constexpr std::size_t CHUNK = 4096;
 
 class Encoder {
 public:
     Encoder(double quality, std::ostream& output) : output_(output) {
         vorbis_info_init(&info_);
-        if (vorbis_encode_init_vbr(&info_, kChannels, kSampleRate, static_cast<float>(quality))) {
+        if (vorbis_encode_init_vbr(&info_, CHANNELS, SAMPLE_RATE, static_cast<float>(quality))) {
             throw std::runtime_error("the Vorbis encoder refuses its settings");
         }
         vorbis_analysis_init(&state_, &info_);
         vorbis_block_init(&state_, &block_);
-        ogg_stream_init(&stream_, kStreamSerial);
+        ogg_stream_init(&stream_, STREAM_SERIAL);
         writeHeaders();
     }
 
@@ -91,8 +91,8 @@ private:
 void writeOgg(const Stereo& sound, double quality, const std::filesystem::path& file) {
     std::ofstream output(file, std::ios::binary);
     Encoder encoder(quality, output);
-    for (std::size_t first = 0; first < sound.size(); first += kChunk) {
-        const std::size_t count = std::min(kChunk, sound.size() - first);
+    for (std::size_t first = 0; first < sound.size(); first += CHUNK) {
+        const std::size_t count = std::min(CHUNK, sound.size() - first);
         encoder.write(std::span(sound.left).subspan(first, count),
                       std::span(sound.right).subspan(first, count));
     }

@@ -47,16 +47,17 @@ private:
     void setReverb(Settings& settings) { score_.reverb = Reverb(settings); }
 
     void setOutput(Settings& settings) {
-        score_.length = settings.number("length", score_.length, {0.01, kSeconds.high});
-        score_.fade = settings.number("fade", score_.fade, kSeconds);
-        score_.peak = settings.number("peak", score_.peak, kDecibels);
-        score_.quality = settings.number("quality", score_.quality, kFraction);
+        score_.length = settings.number("length", score_.length, {0.01, SECONDS.high});
+        score_.fade = settings.number("fade", score_.fade, SECONDS);
+        score_.peak = settings.number("peak", score_.peak, DECIBELS);
+        score_.quality = settings.number("quality", score_.quality, FRACTION);
     }
 
     void setMetre(Settings& settings) {
-        constexpr double kStepsPerBeat = 4, kSecondsPerMinute = 60;
-        metre_.step = kSecondsPerMinute / settings.number("tempo", 120, {20, 400}) / kStepsPerBeat;
-        metre_.bar = settings.number("beats", 4, {1, 16}) * kStepsPerBeat;
+        constexpr double STEPS_PER_BEAT = 4, SECONDS_PER_MINUTE = 60;
+        metre_.step =
+            SECONDS_PER_MINUTE / settings.number("tempo", 120, {20, 400}) / STEPS_PER_BEAT;
+        metre_.bar = settings.number("beats", 4, {1, 16}) * STEPS_PER_BEAT;
     }
 
     void defineChord(const Named& chord) { notation_.defineChord(chord.name, chord.rest); }

@@ -16,7 +16,7 @@ std::vector<double> readRow(const Word& row, const std::vector<Range>& columns) 
 Curve readPoints(const Word& points, Range range) {
     std::optional<Curve> curve;
     for (const Word& point : points.split(',')) {
-        const auto row = readRow(point, {{curve ? curve->last().time : 0, kSeconds.high}, range});
+        const auto row = readRow(point, {{curve ? curve->last().time : 0, SECONDS.high}, range});
         if (curve) {
             curve->add({row[0], row[1]});
         } else {

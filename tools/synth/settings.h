@@ -11,11 +11,11 @@
 
 namespace synth {
 
-inline constexpr Range kFraction{0, 1};
-inline constexpr Range kSeconds{0.0001, 120};
-inline constexpr Range kHertz{10, 20000};
-inline constexpr Range kDecibels{-80, 0};
-inline constexpr Range kSharpness{0.1, 200};
+inline constexpr Range FRACTION{0, 1};
+inline constexpr Range SECONDS{0.0001, 120};
+inline constexpr Range HERTZ{10, 20000};
+inline constexpr Range DECIBELS{-80, 0};
+inline constexpr Range SHARPNESS{0.1, 200};
 
 /// The `name=value` words of a statement. Each is read once; what nobody reads is a mistake.
 class Settings {

@@ -9,19 +9,19 @@ namespace synth {
 namespace {
 
 // Lengths in samples, all prime so that no two reflections keep falling together.
-constexpr std::array<std::size_t, 4> kScatterLengths{113, 167, 281, 409};
-constexpr std::array<std::size_t, 8> kPathLengths{1021, 1277, 1523, 1787, 2053, 2393, 2741, 3119};
+constexpr std::array<std::size_t, 4> SCATTER_LENGTHS{113, 167, 281, 409};
+constexpr std::array<std::size_t, 8> PATH_LENGTHS{1021, 1277, 1523, 1787, 2053, 2393, 2741, 3119};
 
 /// Smears a signal in time, like a rough wall, and leaves its spectrum alone.
 Signal scatter(Signal signal) {
-    constexpr double kSpread = 0.6;
-    for (const std::size_t length : kScatterLengths) {
+    constexpr double SPREAD = 0.6;
+    for (const std::size_t length : SCATTER_LENGTHS) {
         DelayLine line(length);
         for (double& sample : signal) {
             const double late = line.read(length);
-            const double fed = sample + kSpread * late;
+            const double fed = sample + SPREAD * late;
             line.write(fed);
-            sample = late - kSpread * fed;
+            sample = late - SPREAD * fed;
         }
     }
     return signal;
@@ -57,11 +57,11 @@ void reflect(std::vector<Path>& paths, double input) {
 Echo::Echo(Settings& settings) {
     delay_ = settings.number("delay", delay_, {0.01, 2});
     feedback_ = settings.number("feedback", feedback_, {0, 0.9});
-    tone_ = settings.number("tone", tone_, kHertz);
+    tone_ = settings.number("tone", tone_, HERTZ);
 }
 
 void Echo::add(const Signal& input, Stereo& output) const {
-    constexpr double kCrosstalk = 0.45;
+    constexpr double CROSSTALK = 0.45;
     Path out(toSamples(delay_), 1, tone_);
     Path back(toSamples(delay_), feedback_, tone_);
     const Signal scattered = scatter(input);
@@ -69,27 +69,27 @@ void Echo::add(const Signal& input, Stereo& output) const {
         const double left = out.arriving(), right = back.arriving();
         out.send(scattered[i] + feedback_ * right);
         back.send(left);
-        output.left[i] += left + kCrosstalk * right;
-        output.right[i] += right + kCrosstalk * left;
+        output.left[i] += left + CROSSTALK * right;
+        output.right[i] += right + CROSSTALK * left;
     }
 }
 
 Reverb::Reverb(Settings& settings) {
-    decay_ = settings.number("decay", decay_, kSeconds);
-    tone_ = settings.number("tone", tone_, kHertz);
+    decay_ = settings.number("decay", decay_, SECONDS);
+    tone_ = settings.number("tone", tone_, HERTZ);
 }
 
 void Reverb::add(const Signal& input, Stereo& output) const {
-    constexpr double kPathLevel = 0.5;
+    constexpr double PATH_LEVEL = 0.5;
     std::vector<Path> paths;
-    paths.reserve(kPathLengths.size());
-    for (const std::size_t length : kPathLengths) {
+    paths.reserve(PATH_LENGTHS.size());
+    for (const std::size_t length : PATH_LENGTHS) {
         paths.emplace_back(length, decayed(toSeconds(length), decay_), tone_);
     }
     const Signal scattered = scatter(input);
     for (std::size_t i = 0; i < input.size(); ++i) {
         for (std::size_t p = 0; p < paths.size(); ++p) {
-            (p % 2 == 0 ? output.left : output.right)[i] += kPathLevel * paths[p].arriving();
+            (p % 2 == 0 ? output.left : output.right)[i] += PATH_LEVEL * paths[p].arriving();
         }
         reflect(paths, scattered[i]);
     }

@@ -9,10 +9,10 @@
 namespace synth {
 namespace {
 
-constexpr int kWidth = 640, kWaveHeight = 80, kSpectrumHeight = 280;
-constexpr double kLowest = 40, kHighest = 20000;
-constexpr double kShownDecibels = 90;
-constexpr std::size_t kShortWindow = 1024, kLongWindow = 4096;
+constexpr int WIDTH = 640, WAVE_HEIGHT = 80, SPECTRUM_HEIGHT = 280;
+constexpr double LOWEST = 40, HIGHEST = 20000;
+constexpr double SHOWN_DECIBELS = 90;
+constexpr std::size_t SHORT_WINDOW = 1024, LONG_WINDOW = 4096;
 
 using Spectrum = std::vector<std::complex<double>>;
 
@@ -25,7 +25,7 @@ void transform(Spectrum& values) {
     transform(even);
     transform(odd);
     for (std::size_t i = 0; i < half; ++i) {
-        const double angle = -kTurn * static_cast<double>(i) / static_cast<double>(values.size());
+        const double angle = -TURN * static_cast<double>(i) / static_cast<double>(values.size());
         const auto turned = std::polar(1.0, angle) * odd[i];
         values[i] = even[i] + turned;
         values[i + half] = even[i] - turned;
@@ -38,11 +38,11 @@ double monoAt(const Stereo& sound, std::size_t index) {
 
 /// Scaled so that a full-scale sine reads 1.
 Spectrum spectrumAround(const Stereo& sound, std::size_t centre) {
-    const bool is_long = sound.size() > kShortWindow * kWidth;
-    Spectrum values(is_long ? kLongWindow : kShortWindow);
+    const bool is_long = sound.size() > SHORT_WINDOW * WIDTH;
+    Spectrum values(is_long ? LONG_WINDOW : SHORT_WINDOW);
     const auto size = static_cast<double>(values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const double window = 1 - std::cos(kTurn * static_cast<double>(i) / size);
+        const double window = 1 - std::cos(TURN * static_cast<double>(i) / size);
         values[i] = monoAt(sound, centre + i - values.size() / 2) * window * 2 / size;
     }
     transform(values);
@@ -57,36 +57,36 @@ void paint(cairo_t* canvas, double heat, int x, double y, double height) {
 }
 
 void drawSpectrum(cairo_t* canvas, int x, const Spectrum& spectrum) {
-    for (int y = 0; y < kSpectrumHeight; ++y) {
-        const double hertz = kHighest * std::pow(kLowest / kHighest, 1.0 * y / kSpectrumHeight);
-        const std::size_t bin = toSamples(hertz * toSeconds(spectrum.size()) * kSampleTime);
-        const double decibels = 20 * std::log10(std::abs(spectrum[bin]) + kSilence);
-        paint(canvas, 1 + decibels / kShownDecibels, x, kWaveHeight + y, 1);
+    for (int y = 0; y < SPECTRUM_HEIGHT; ++y) {
+        const double hertz = HIGHEST * std::pow(LOWEST / HIGHEST, 1.0 * y / SPECTRUM_HEIGHT);
+        const std::size_t bin = toSamples(hertz * toSeconds(spectrum.size()) * SAMPLE_TIME);
+        const double decibels = 20 * std::log10(std::abs(spectrum[bin]) + SILENCE);
+        paint(canvas, 1 + decibels / SHOWN_DECIBELS, x, WAVE_HEIGHT + y, 1);
     }
 }
 
 void drawWave(cairo_t* canvas, int x, const Stereo& sound, std::size_t first, std::size_t end) {
-    constexpr double kWaveHeat = 0.6, kMiddle = kWaveHeight / 2.0;
+    constexpr double WAVE_HEAT = 0.6, MIDDLE = WAVE_HEIGHT / 2.0;
     double low = 0, high = 0;
     for (std::size_t i = first; i < end; ++i) {
         low = std::min(low, monoAt(sound, i));
         high = std::max(high, monoAt(sound, i));
     }
-    paint(canvas, kWaveHeat, x, kMiddle * (1 - high), kMiddle * (high - low));
+    paint(canvas, WAVE_HEAT, x, MIDDLE * (1 - high), MIDDLE * (high - low));
 }
 
 }  // namespace
 
 void writeSpectrogram(const Stereo& sound, const std::filesystem::path& file) {
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> picture(
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kWaveHeight + kSpectrumHeight),
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, WIDTH, WAVE_HEIGHT + SPECTRUM_HEIGHT),
         cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas(cairo_create(picture.get()),
                                                                     cairo_destroy);
     const auto sample_at = [&](int x) {
-        return sound.size() * static_cast<std::size_t>(x) / kWidth;
+        return sound.size() * static_cast<std::size_t>(x) / WIDTH;
     };
-    for (int x = 0; x < kWidth; ++x) {
+    for (int x = 0; x < WIDTH; ++x) {
         drawWave(canvas.get(), x, sound, sample_at(x), sample_at(x + 1));
         drawSpectrum(canvas.get(), x, spectrumAround(sound, sample_at(x)));
     }

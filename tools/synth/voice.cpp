@@ -7,7 +7,7 @@ namespace {
 
 void normalise(Signal& signal, double peak) {
     const double highest = peakOf(signal);
-    if (highest > kSilence) amplify(signal, peak / highest);
+    if (highest > SILENCE) amplify(signal, peak / highest);
 }
 
 }  // namespace
@@ -15,15 +15,15 @@ void normalise(Signal& signal, double peak) {
 Voice::Voice(const Word& kind, Settings& settings)
     : instrument_(makeInstrument(kind, settings)),
       contour_(settings),
-      manner_{settings.number("glide", 0.06, kSeconds), settings.number("strum", 0, kFraction)},
-      placement_{settings.number("pan", 0, {-1, 1}), settings.number("echo", 0, kFraction),
-                 settings.number("reverb", 0, kFraction)},
-      gain_(fromDecibels(settings.number("gain", 0, kDecibels))),
-      loose_(settings.number("loose", 0, kFraction)),
+      manner_{settings.number("glide", 0.06, SECONDS), settings.number("strum", 0, FRACTION)},
+      placement_{settings.number("pan", 0, {-1, 1}), settings.number("echo", 0, FRACTION),
+                 settings.number("reverb", 0, FRACTION)},
+      gain_(fromDecibels(settings.number("gain", 0, DECIBELS))),
+      loose_(settings.number("loose", 0, FRACTION)),
       drive_(settings.number("drive", 0, {0, 50})),
-      highpass_(settings.number("highpass", 30, kHertz)),
-      lowpass_(settings.number("lowpass", 16000, kHertz)) {
-    for (const auto& row : settings.table("body", {kHertz, kSharpness, {-30, 30}})) {
+      highpass_(settings.number("highpass", 30, HERTZ)),
+      lowpass_(settings.number("lowpass", 16000, HERTZ)) {
+    for (const auto& row : settings.table("body", {HERTZ, SHARPNESS, {-30, 30}})) {
         body_.push_back({Filter(row[0], row[1]), fromDecibels(row[2]) - 1});
     }
 }
@@ -38,9 +38,9 @@ Signal Voice::render(std::size_t length, Random random) const {
 }
 
 void Voice::play(Note note, Signal& track, Random& random) const {
-    constexpr double kLoosestTiming = 0.01, kLoosestStrength = 0.2;
-    note.start = std::max(note.start + loose_ * kLoosestTiming * random.next(), 0.0);
-    note.strength *= 1 + loose_ * kLoosestStrength * random.next();
+    constexpr double LOOSEST_TIMING = 0.01, LOOSEST_STRENGTH = 0.2;
+    note.start = std::max(note.start + loose_ * LOOSEST_TIMING * random.next(), 0.0);
+    note.strength *= 1 + loose_ * LOOSEST_STRENGTH * random.next();
     const auto moments = contour_.trace(note, random);
     const Signal sound = instrument_->play(moments, random);
     const std::size_t first = toSamples(note.start);
