@@ -91,9 +91,12 @@ TEST(Window, OnADeviceTheMouseIsAFingerAndTheStageFillsTheWindow) {
 }
 
 TEST(Window, DrawsInSoftwareWhereSdlOffersNoGpu) {
-    WindowedProgram probe({PROBE_PROGRAM}, {"SDL_RENDER_DRIVER=software"});
-    EXPECT_TRUE(probe.awaitLog("renderer software"));
-    EXPECT_THAT(settledFaults(probe), testing::IsEmpty());
+    // The second is an OpenGL whose driver is missing.
+    for (const char* setting : {"SDL_RENDER_DRIVER=software", "LIBGL_DRIVERS_PATH=/nonexistent"}) {
+        WindowedProgram probe({PROBE_PROGRAM}, {setting});
+        EXPECT_TRUE(probe.awaitLog("renderer software")) << setting;
+        EXPECT_THAT(settledFaults(probe), testing::IsEmpty()) << setting;
+    }
 }
 
 }  // namespace

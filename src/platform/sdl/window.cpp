@@ -5,6 +5,7 @@
 
 #include "platform/color.h"
 #include "platform/render/software_drawing.h"
+#include "platform/sdl/x11_error_guard.h"
 
 namespace platform {
 namespace {
@@ -22,16 +23,18 @@ void ruleOutInvisibleDrivers() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
 }
 
-Size defaultSize() {
+Size defaultSize(bool isDevice) {
     constexpr double SHARE_OF_DESKTOP = 0.85;
     SDL_Rect desktop{0, 0, 1280, 800};
     SDL_GetDisplayBounds(0, &desktop);
+    // A touch screen may have no window manager to enlarge a full-screen window.
+    if (isDevice) return {desktop.w, desktop.h};
     const auto unit = static_cast<int>(SHARE_OF_DESKTOP * std::min(desktop.w / 3, desktop.h / 2));
     return {3 * unit, 2 * unit};
 }
 
 SDL_Window* createWindow(const WindowConfig& config) {
-    const Size size = config.size.value_or(defaultSize());
+    const Size size = config.size.value_or(defaultSize(config.device));
     const auto create = [&](Uint32 flags) {
         flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (config.device && !config.size) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -72,7 +75,9 @@ VideoSystem::VideoSystem() {
     SDL_StopTextInput();
 }
 
-Window::Window(const WindowConfig& config) : window_(createWindow(config)) {
+Window::Window(const WindowConfig& config) {
+    const X11ErrorGuard guard;
+    window_.reset(createWindow(config));
     if (!config.software) gpu_ = GpuDrawing::open(window_.get());
     setIcon(config.icon);
 }
