@@ -233,6 +233,21 @@ TEST_P(Mirror, KeepsTheOrderOfTheChildren) {
     EXPECT_EQ(topColour(), GREEN);
 }
 
+TEST_P(Mirror, AMaskOfTooFewPointsStopsClipping) {
+    Rig rig(config());
+    const auto clip = rig.add<Sprite>(rig.root(), GREEN_100x50);
+    const auto shownAt = [&](int x) { return rig.device.screenshot().pixel(x, 25); };
+
+    clip->setMaskRect(0, 0, 10, 50);
+    EXPECT_NE(shownAt(50), GREEN);
+    clip->set_mask({{0, 0}, {5, 5}});
+    EXPECT_EQ(shownAt(50), GREEN);
+    EXPECT_EQ(clip->mask_rect, std::nullopt);
+    EXPECT_EQ(clip->get_global_mask_rect(), std::nullopt);
+    clip->setMaskRect(0, 0, 10, 50);
+    EXPECT_NE(shownAt(50), GREEN);
+}
+
 TEST_P(Mirror, FramesCreatePlaceStackAndDropTheirItems) {
     Rig rig(config());
     const auto clip = rig.add<Described<>>(rig.root(), [](SceneBuilder& scene) {

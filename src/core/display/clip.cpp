@@ -134,10 +134,13 @@ void Clip::set_graphics(std::unique_ptr<Graphics> value) {
 
 void Clip::set_mask(std::vector<Point> points) {
     mask = std::move(points);
-    if (isMask()) {
-        if (mask_rect) add_update();
-        mask_rect = boxAround(mask);
+    if (!isMask()) {
+        // Too few points make no mask, so the box of an earlier one must not go on clipping.
+        if (std::exchange(mask_rect, std::nullopt)) onMaskChanged();
+        return;
     }
+    if (mask_rect) add_update();
+    mask_rect = boxAround(mask);
     onMaskChanged();
 }
 

@@ -79,7 +79,8 @@ public:
 
     /// A clip's graphic is set once.
     void set_graphics(std::unique_ptr<Graphics> value);
-    /// Masks the clip with the box around the points, when there are enough of them.
+    /// Masks the clip with the box around the points, when there are enough of them; fewer take
+    /// an earlier mask away.
     void set_mask(std::vector<Point> points);
     void setMaskRect(double left, double top, double width, double height);
     void clearMask();
