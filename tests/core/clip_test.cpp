@@ -335,6 +335,27 @@ TEST(Timeline, ACallbackRunsOnEachArrivalAndMayJump) {
     EXPECT_EQ(arrivals, 3);
 }
 
+TEST(Timeline, LabelsAndCallbacksLeaveTheChildrenOfAClipWithoutFramesAlone) {
+    Rig rig;
+    const std::vector<std::function<void(Clip&, int)>> marks = {
+        [](Clip& clip, int frame) { clip.setFrameLabel(frame, "mark"); },
+        [](Clip& clip, int frame) { clip.setFrameCallback(frame, [] {}); },
+    };
+    for (const auto& mark : marks) {
+        const auto clip = rig.add(rig.root());
+        const auto child = rig.add(*clip);
+        mark(*clip, 2);
+        clip->nextFrame();
+        clip->gotoAndStop(0);
+        EXPECT_THAT(clip->children, ElementsAre(child));
+
+        mark(*clip, -1);
+        EXPECT_EQ(clip->get_totalFrames(), 3);
+        EXPECT_EQ(clip->frames[0]->name, "");
+        EXPECT_FALSE(clip->frames[0]->callback);
+    }
+}
+
 TEST(Timeline, TheFirstDescriptionWins) {
     Rig rig;
     const auto clip = rig.make<Described<>>([](auto& scene) { scene.picture(RED_10x10).at({}); });

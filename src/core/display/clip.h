@@ -140,7 +140,8 @@ public:
 
     int get_totalFrames() const { return static_cast<int>(frames.size()); }
     std::string get_currentFrameLabel() const;
-    /// Shows a frame, clamped to those there are. A change of frame drops children added by code.
+    /// Shows a frame, clamped to those there are. A change of frame drops children added by code,
+    /// unless no frame has items.
     int set_currentFrame(int frame);
     void play() { setPlayState(STATE_PLAY); }
     void playBack() { setPlayState(STATE_PLAY_BACK); }
@@ -153,8 +154,9 @@ public:
     bool gotoToLabel(std::string_view label);
     /// -1 when no frame has the label.
     int getFrameIndex(std::string_view label) const;
+    /// A negative frame is ignored.
     void setFrameLabel(int frame, std::string label);
-    /// The callback runs each time its frame becomes the shown one.
+    /// The callback runs each time its frame becomes the shown one. A negative frame is ignored.
     void setFrameCallback(int frame, std::function<void()> callback);
     void setFramesCallback(const std::vector<int>& indexes, const std::function<void()>& callback);
     void create_frames(int lastFrame);

@@ -45,13 +45,15 @@ int Clip::getFrameIndex(std::string_view label) const {
 }
 
 void Clip::setFrameLabel(int frame, std::string label) {
+    if (frame < 0) return;
     create_frames(frame);
-    frames.at(frame)->name = std::move(label);
+    frames[frame]->name = std::move(label);
 }
 
 void Clip::setFrameCallback(int frame, std::function<void()> callback) {
+    if (frame < 0) return;
     create_frames(frame);
-    frames.at(frame)->callback = std::move(callback);
+    frames[frame]->callback = std::move(callback);
 }
 
 void Clip::setFramesCallback(const std::vector<int>& indexes,

@@ -6,6 +6,16 @@
 #include "core/display/clip/clip_frame/frame_item.h"
 
 namespace core {
+namespace {
+
+/// False for a timeline that labels and callbacks alone have made: all the clip's children are
+/// then code's, and no frame of it may take them away.
+bool placesChildren(const Clip& clip) {
+    return std::ranges::any_of(clip.frames,
+                               [](const auto& frame) { return !frame->items.empty(); });
+}
+
+}  // namespace
 
 void ClipFrame::addItem(const std::shared_ptr<FrameItemClip>& item) {
     if (!holds(item.get())) items.push_back(item);
@@ -20,7 +30,7 @@ void ClipFrame::apply(Clip& clip) {
     const ClipFrame* previous = std::exchange(clip.prev_frame, this);
     const auto isShown = [&] { return clip.prev_frame == this; };
 
-    removeStrangers(clip);
+    if (placesChildren(clip)) removeStrangers(clip);
     if (isShown()) createAndPlace(clip, previous);
     for (std::size_t i = 0; i < items.size() && isShown(); ++i) {
         if (items[i]->clip) clip.addChild(items[i]->clip);
