@@ -106,10 +106,10 @@ bool Clip::isPlaced() const {
     return parent && parent->getChildIndex(*this) >= 0;
 }
 
+/// The opacity stays as the clip was last shown with its parent.
 void Clip::leaveParent() {
     parent = nullptr;
     markMoved();
-    calcGlobalAlpha();
 }
 
 /// The clip's parent is changing, which an earlier mark knows nothing of.
