@@ -48,7 +48,8 @@ std::shared_ptr<const ClipCache> ImageData::cutRegion(int index) {
 }
 
 ImageData::Bitmap ImageData::getBitmapData(int atlas) {
-    Bitmap& bitmap = bitmap_data_list.at(atlas);
+    if (atlas < 0 || atlas >= std::ssize(bitmap_data_list)) return nullptr;
+    Bitmap& bitmap = bitmap_data_list[atlas];
     if (!bitmap) {
         const ImageFiles::Atlas& row = files.class_list.at(atlas);
         bitmap = runtime_.withHeadStart(

@@ -41,6 +41,7 @@ public:
     std::shared_ptr<const ClipCache> getImageByIndex(int index);
     /// Regions are cut differently for the two drawing paths, so a change of path drops them.
     void forgetRegions() { images.clear(); }
+    /// Null for an atlas that there is not.
     Bitmap getBitmapData(int atlas);
     bool isExternBitmapData(int atlas) const;
 

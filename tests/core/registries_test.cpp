@@ -79,6 +79,8 @@ TEST(ImageData, CutsRegionsOnlyWithoutTheGpuAndNumbersAddedPictures) {
         EXPECT_EQ(images.getImageByIndex(RED_10x10)->get_image()->width(), gpu ? 20 : 10);
         EXPECT_EQ(images.getImageByIndex(GREEN_100x50)->get_image(), images.getBitmapData(1));
         EXPECT_EQ(images.getImageByIndex(5), nullptr);
+        EXPECT_EQ(images.getBitmapData(4), nullptr);
+        EXPECT_EQ(images.getBitmapData(-1), nullptr);
 
         const auto picture = std::make_shared<platform::BitmapData>(30, 40, true, BLUE);
         EXPECT_EQ(images.addExternBitmap(picture, "logo"), 5);
