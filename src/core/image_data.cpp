@@ -84,7 +84,12 @@ void ImageData::loadExternImage(const std::string& path, const Handler& onload) 
 }
 
 void ImageData::onExternImage(const std::string& path, Bitmap bitmap) {
-    if (!bitmap || downloadedPixels_ + bitmap->pixels().size() > MOST_DOWNLOADED_PIXELS) return;
+    if (!bitmap || downloadedPixels_ + bitmap->pixels().size() > MOST_DOWNLOADED_PIXELS) {
+        // Nobody is answered, and the next request of the address tries again.
+        extern_events.erase(path);
+        loaded_list.erase(path);
+        return;
+    }
     downloadedPixels_ += bitmap->pixels().size();
     const int index = addExternBitmap(std::move(bitmap), path);
     extern_events.extract(path).mapped().invoke(EventData(EVENT_LOAD, index));

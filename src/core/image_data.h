@@ -47,8 +47,9 @@ public:
 
     /// Adds a picture as an atlas of its own, and returns its image index.
     int addExternBitmap(Bitmap bitmap, const std::string& key);
-    /// Downloads each address once. `onload` is called at once for a picture that is already here,
-    /// and never for one that fails or that there is no room for.
+    /// Downloads each address once, or again after a failure. `onload` is called at once for a
+    /// picture that is already here, and never for one that fails or that there is no room for:
+    /// such a failure lets go of its waiters.
     void loadExternImage(const std::string& path, const Handler& onload);
 
     void createAtlas(int atlas);

@@ -127,7 +127,7 @@ TEST_F(ExternImages, AreFetchedOnceAndHandedToAllWhoStillWait) {
               platform::decodePicture(assets::shell::icon())->width());
 }
 
-TEST_F(ExternImages, ThatFailAreNeitherAnsweredNorFetchedAgain) {
+TEST_F(ExternImages, ThatFailAreNotAnsweredAndAreFetchedAgainWhenAskedFor) {
     for (int round = 0; round < 2; ++round) {
         request(server.url("/missing"), "missing");
         request(server.serve("/text", "no picture"), "text");
@@ -135,8 +135,13 @@ TEST_F(ExternImages, ThatFailAreNeitherAnsweredNorFetchedAgain) {
         ASSERT_TRUE(finishDownloads());
     }
     EXPECT_THAT(log, ElementsAre());
-    EXPECT_THAT(server.requests(), UnorderedElementsAre("/missing", "/text"));
+    EXPECT_THAT(server.requests(), UnorderedElementsAre("/missing", "/text", "/missing", "/text"));
     EXPECT_EQ(rig.module().imageData.files.params, testImages().params);
+
+    server.serve("/missing", assets::shell::icon());
+    request(server.url("/missing"), "found");
+    ASSERT_TRUE(finishDownloads());
+    EXPECT_THAT(log, ElementsAre("found 5")) << "those who waited for a failure are let go";
 }
 
 TEST_F(ExternImages, AWaiterMayUnloadTheModuleWhichEndsItsDownloads) {
