@@ -184,5 +184,22 @@ TEST(ImageData, ThePacedLoaderLetsGoOfUnusedAtlasesAndThenMakesTheNeededOnes) {
     EXPECT_NE(images.getBitmapData(2), firstBitmap);
 }
 
+TEST(ImageData, TheLastReportOfAPacedRequestMayStartTheNext) {
+    Rig rig;
+    ImageData& images = rig.module().imageData;
+    Log reports;
+    std::vector<std::vector<int>> nextFrames = {{1}, {}};
+    std::function<void(int, int)> report = [&](int done, int total) {
+        reports.push_back(std::to_string(done) + '/' + std::to_string(total));
+        if (done < total || nextFrames.empty()) return;
+        const std::vector<int> frames = nextFrames.front();
+        nextFrames.erase(nextFrames.begin());
+        images.loadTextures(frames, 0, report);
+    };
+    images.loadTextures({0}, 0, report);
+    rig.device.frames(10);
+    EXPECT_THAT(reports, ElementsAre("1/1", "1/2", "2/2", "1/0"));
+}
+
 }  // namespace
 }  // namespace core::testing

@@ -78,10 +78,12 @@ void GpuAtlases::advanceLoader(platform::HostStage& host) {
     if (load_interval > INTERVAL_TOLERANCE) return;
     load_interval = LOAD_INTERVAL;
     loadStep(host);
-    // The loader is idle before its last report, so that the report may start another request.
-    const bool finished = ++current_load >= total_load;
-    const Progress report = finished ? std::exchange(on_load_progress, nullptr) : on_load_progress;
+    ++current_load;
+    // A copy, since the report may start another request.
+    const Progress report = on_load_progress;
     report(current_load, total_load);
+    // A request that the report has started has made no step yet, and goes on.
+    if (current_load > 0 && current_load >= total_load) on_load_progress = nullptr;
 }
 
 void GpuAtlases::loadStep(platform::HostStage& host) {
