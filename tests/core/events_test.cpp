@@ -31,6 +31,37 @@ TEST(EventDispatcher, ChangesDuringADispatchFollowTheRules) {
     EXPECT_EQ(events.getCount("e"), 3);
 }
 
+TEST(EventDispatcher, RemovalsWaitForEveryDispatchUnderWay) {
+    EventDispatcher events;
+    Log log;
+    Probe inner(log, "inner");
+    Probe nests([&](Event& event) {
+        if (event.type == "e") events.invoke(Event("other"));
+    });
+    Probe leaves([&](Event&) {
+        log.push_back("leaves");
+        events.removeEventListener("e", leaves.handler());
+    });
+    Probe next(log, "next");
+    events.addEventListener("other", inner.handler());
+    for (Probe* probe : {&nests, &leaves, &next}) events.addEventListener("e", probe->handler());
+    // The same type dispatched again from inside its own dispatch.
+    Probe renests([&](Event&) {
+        events.removeEventListener("again", renests.handler());
+        events.invoke(Event("again"));
+    });
+    Probe after(log, "after");
+    for (Probe* probe : {&renests, &after}) events.addEventListener("again", probe->handler());
+
+    events.invoke(Event("e"));
+    EXPECT_THAT(log, ElementsAre("inner", "leaves", "next"));
+    EXPECT_EQ(events.getCount("e"), 2);
+    log.clear();
+    events.invoke(Event("again"));
+    EXPECT_THAT(log, ElementsAre("after", "after"));
+    EXPECT_EQ(events.getCount("again"), 1);
+}
+
 TEST(EventDispatcher, ADestroyedListenerIsDroppedButItsTypeStaysKnown) {
     EventDispatcher events;
     Log log;

@@ -18,7 +18,7 @@ void EventDispatcher::addEventListener(std::string_view type, const Handler& fn)
 }
 
 void EventDispatcher::removeEventListener(std::string_view type, const Handler& fn) {
-    if (type == current_event) {
+    if (std::ranges::find(current_events, type) != current_events.end()) {
         remove_obj.push_back({std::string(type), fn});
     } else {
         removeNow(type, fn);
@@ -82,7 +82,7 @@ void EventDispatcher::callHandlers(Event& event) {
     const auto handlers = handlersOf(event.type);
     if (!handlers) return;
 
-    current_event = event.type;
+    current_events.push_back(event.type);
     for (std::size_t i = 0, count = handlers->size(); i < std::min(count, handlers->size()); ++i) {
         const Handler& fn = (*handlers)[i];
         if (fn.expired()) {
@@ -91,7 +91,10 @@ void EventDispatcher::callHandlers(Event& event) {
             fn(event);
         }
     }
-    current_event = {};
+    current_events.pop_back();
+    // Only once the outermost dispatch is over, since every dispatch under way walks its list by
+    // position, and taking a handler out would make it skip the next one.
+    if (!current_events.empty()) return;
     for (const Removal& removal : std::exchange(remove_obj, {}))
         removeNow(removal.type, removal.fn);
 }

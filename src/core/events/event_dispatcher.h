@@ -60,7 +60,8 @@ private:
     /// The lists are shared so that a dispatch keeps its own while handlers change the map.
     Object<std::string, std::shared_ptr<Handlers>> types;
     std::vector<Removal> remove_obj;
-    std::string_view current_event;
+    /// The types being dispatched, outermost first: a handler may dispatch again.
+    std::vector<std::string_view> current_events;
     std::vector<std::string> disabled_events;
 };
 
