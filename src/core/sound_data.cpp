@@ -51,12 +51,14 @@ void SoundData::playBackground(std::string_view name, std::function<void()> onCo
     const auto* track = files.background.find(name);
     auto channel = track ? runtime_.audio().playTrack(*track, 0) : nullptr;
     if (!channel) return;
-    auto ending = channel->ended.connect([this] { onTrackEnded(); });
+    auto ending = channel->ended.connect([this, ended = channel.get()] { onTrackEnded(*ended); });
     backgrounds_channel.push_back({std::move(channel), std::move(ending)});
     background_on_complete = std::move(onComplete);
 }
 
-void SoundData::onTrackEnded() {
+void SoundData::onTrackEnded(const platform::SoundChannel& channel) {
+    // An older track may run out while it fades; the music goes on with the newest.
+    if (&channel != backgrounds_channel.back().channel.get()) return;
     current_background.clear();
     // A copy, since the callback usually asks for a track and so replaces itself.
     if (const auto onComplete = background_on_complete) onComplete();

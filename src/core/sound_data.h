@@ -66,7 +66,7 @@ public:
     std::string current_background;
 
 private:
-    void onTrackEnded();
+    void onTrackEnded(const platform::SoundChannel& channel);
 
     platform::Runtime& runtime_;
     double fadeStep_;

@@ -72,6 +72,22 @@ TEST(SoundData, ATrackRepeatsFromItsEndCallbackWithoutPilingUpChannels) {
     EXPECT_LE(sounds.backgrounds_channel.size(), 3U);
 }
 
+TEST(SoundData, ATrackThatEndsWhileFadingOutIsNotTheMusicsEnd) {
+    Rig rig;
+    SoundData& sounds = rig.module().soundData;
+    sounds.playBackground("short");
+    const platform::SoundChannel& fading = *sounds.backgrounds_channel.front().channel;
+    while (fading.length() - fading.position() > 100) rig.device.frames(1);
+    int ends = 0;
+    sounds.playBackground("long", [&] { ++ends; });
+
+    rig.device.frames(6);
+    ASSERT_EQ(sounds.backgrounds_channel.size(), 2U);
+    EXPECT_EQ(rig.device.runtime().audio().trackVolumes().size(), 1U);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(sounds.current_background, "long");
+}
+
 TEST(ImageData, CutsRegionsOnlyWithoutTheGpuAndNumbersAddedPictures) {
     for (const bool gpu : {true, false}) {
         Rig rig({.gpu = gpu});
