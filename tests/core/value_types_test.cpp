@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "core/types/object.h"
 #include "core/types/point.h"
 #include "core/types/random_generator.h"
@@ -113,6 +118,23 @@ TEST(RandomGenerator, WrapsItsProductsTo32Bits) {
         EXPECT_EQ(generator.nextInt(), expected);
     }
     EXPECT_EQ(RandomGenerator(0x80000000).nextInt(), 1);
+}
+
+TEST(RandomGenerator, PassesThroughZeroWithoutStickingThere) {
+    using Sequence = std::vector<std::int32_t>;
+    // These states lead into 0, from which the sequence goes on as from a start of 1.
+    for (const auto& [start, expected] : std::vector<std::pair<std::uint32_t, Sequence>>{
+             {868985321, {0, 16807, 282475249}},
+             {3425981975, {0, 16807}},
+             {326939953, {1616618487, 543796513, 102411897, 1045132817, 868985321, 0, 16807}}}) {
+        RandomGenerator generator(start);
+        Sequence values(expected.size());
+        std::ranges::generate(values, [&] { return generator.nextInt(); });
+        EXPECT_EQ(values, expected) << start;
+    }
+    RandomGenerator generator(1);
+    generator.seed = 0;
+    EXPECT_EQ(generator.nextInt(), 16807);
 }
 
 TEST(RandomGenerator, PicksTheMiddleOfThreeHalfTheTime) {

@@ -16,6 +16,8 @@ RandomGenerator::RandomGenerator(std::uint32_t start)
     : seed(static_cast<std::int32_t>(start == 0 ? 1 : start)) {}
 
 std::int32_t RandomGenerator::nextInt() {
+    // Some states lead into 0, which the step alone never leaves: it counts as 1, as at the start.
+    if (seed == 0) seed = 1;
     const auto wrapped = static_cast<std::int32_t>(static_cast<std::uint32_t>(seed) * MULTIPLIER);
     seed = std::abs(wrapped % MODULUS);
     return seed;

@@ -16,7 +16,7 @@ public:
     /// 0 counts as 1, since a state of 0 would never change.
     explicit RandomGenerator(std::uint32_t start);
 
-    /// From 0 to 2^31 - 2.
+    /// From 0 to 2^31 - 2. A 0 is followed by what a start of 1 gives.
     std::int32_t nextInt();
     /// In [0, 1).
     double nextFloat();
