@@ -104,6 +104,15 @@ TEST_F(NetSocketTest, PassesTextBothWaysWithoutCuttingACharacter) {
     EXPECT_THAT(log, ElementsAre("connect", "message 5 ", "message \xE2\x82\xAC", "close"));
 }
 
+TEST_F(NetSocketTest, DeliversACharacterCutShortBeforeTheClose) {
+    connect(peer.port());
+    peer.accept();
+    peer.send("\xE2\x82");
+    peer.close();
+    awaitEvents(3);
+    EXPECT_THAT(log, ElementsAre("connect", "message \xE2\x82", "close"));
+}
+
 TEST_F(NetSocketTest, DoesNothingOnceCleared) {
     connect(peer.port());
     peer.accept();

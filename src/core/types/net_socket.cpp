@@ -1,6 +1,7 @@
 #include "core/types/net_socket.h"
 
 #include <bit>
+#include <utility>
 
 #include "platform/net/network.h"
 
@@ -24,11 +25,11 @@ std::size_t wholeLength(std::string_view text) {
 NetSocket::NetSocket(platform::Runtime& runtime, const std::string& host, int port)
     : f_socket(runtime.network().connect(host, port)) {
     raiseFor(f_socket->connected, EVENT_CONNECT);
-    raiseFor(f_socket->closed, EVENT_CLOSE);
     raiseFor(f_socket->failed, EVENT_ERROR);
     raiseFor(f_socket->forbidden, EVENT_ERROR_SECURITY);
     registrations_.push_back(
         f_socket->received.connect(std::bind_front(&NetSocket::receive, this)));
+    registrations_.push_back(f_socket->closed.connect([this] { onClosed(); }));
 }
 
 void NetSocket::send(std::string_view text) {
@@ -58,6 +59,15 @@ void NetSocket::receive(const std::string& bytes) {
     unfinished_ = text.substr(wholeLength(text));
     text.resize(text.size() - unfinished_.size());
     if (!text.empty()) eventDispatcher.invoke(EventData(EVENT_MESSAGE, std::move(text)));
+}
+
+void NetSocket::onClosed() {
+    // The rest of a character that was cut short will never come: what came of it goes as it is.
+    if (!unfinished_.empty()) {
+        eventDispatcher.invoke(EventData(EVENT_MESSAGE, std::exchange(unfinished_, {})));
+        if (!f_socket) return;
+    }
+    eventDispatcher.invoke(Event(EVENT_CLOSE));
 }
 
 }  // namespace core

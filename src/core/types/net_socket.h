@@ -11,8 +11,9 @@
 
 namespace core {
 
-/// A text client over TCP that starts connecting at once. The stream has no framing, but no message
-/// ends in the middle of a character. A handler may call `clear`, but not destroy the object.
+/// A text client over TCP that starts connecting at once. The stream has no framing, but only the
+/// last message before the peer closes may end in the middle of a character. A handler may call
+/// `clear`, but not destroy the object.
 class NetSocket {
 public:
     static constexpr std::string_view EVENT_CONNECT = "connect";
@@ -39,6 +40,7 @@ private:
     void raiseFor(platform::Signal<>& notice, std::string_view type);
     void raiseFor(platform::Signal<const std::string&>& notice, std::string_view type);
     void receive(const std::string& bytes);
+    void onClosed();
 
     std::unique_ptr<platform::TcpSocket> f_socket;
     std::vector<platform::Subscription> registrations_;
