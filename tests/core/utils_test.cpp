@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <limits>
+#include <tuple>
+#include <vector>
 
 #include "core/utils/array_utils.h"
 #include "core/utils/class_utils.h"
@@ -12,6 +15,7 @@ namespace core {
 namespace {
 
 using testing::ElementsAre;
+using testing::NanSensitiveDoubleEq;
 using namespace MathUtils;
 
 TEST(MathUtils, AnglesTakeTheShorterWay) {
@@ -39,6 +43,25 @@ TEST(MathUtils, ClampsStepsAndRounding) {
     EXPECT_TRUE(isMultiple(-INT_MAX_ - 1, -1));
 }
 
+TEST(MathUtils, ANotANumberCountsTheSameOnEitherSide) {
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    // The whole-number results turn NaN into 0; `clamp` passes it on.
+    for (const auto& [call, result, expected] :
+         std::vector<std::tuple<const char*, double, double>>{
+             {"min(5, NaN)", min(5, NaN), 0},
+             {"min(NaN, 5)", min(NaN, 5), 0},
+             {"max(-5, NaN)", max(-5, NaN), 0},
+             {"max(NaN, -5)", max(NaN, -5), 0},
+             {"clampInt(-3, NaN, 10)", clampInt(-3, NaN, 10), 0},
+             {"clampInt(NaN, 2, 10)", clampInt(NaN, 2, 10), 0},
+             {"clamp(5, NaN, 10)", clamp(5, NaN, 10), NaN},
+             {"clamp(5, 0, NaN)", clamp(5, 0, NaN), NaN},
+             {"clamp(NaN, 0, 1)", clamp(NaN, 0, 1), NaN},
+         }) {
+        EXPECT_THAT(result, NanSensitiveDoubleEq(expected)) << call;
+    }
+}
+
 TEST(MathUtils, TheEndsOfAPickAreHalfAsLikely) {
     platform::Random random(1);
     std::array<int, 5> counts{};
@@ -51,7 +74,9 @@ TEST(MathUtils, TheEndsOfAPickAreHalfAsLikely) {
 TEST(MathUtils, SplinesAndProjections) {
     EXPECT_EQ(getPointSpline({0, 0}, {1, 2}, {3, 2}, {4, 0}, 0.5, 0.5), Point(2, 2.25));
     EXPECT_EQ(getPointInInterval({4, 7}, {0, 1}, {10, 1}), Point(4, 1));
-    EXPECT_EQ(getPointInInterval({0, 1}, {0, 1}, {10, 1}), Point(0, 1));
+    EXPECT_EQ(getPointInInterval({0, 1}, {0, 1}, {10, 1}), std::nullopt);
+    EXPECT_EQ(getPointInInterval({0, 1}, {2, 2}, {2, 2}), std::nullopt);
+    EXPECT_EQ(getPointInInterval({2, 2}, {2, 2}, {2, 2}), std::nullopt);
     EXPECT_EQ(getPointInInterval({11, 7}, {0, 1}, {10, 1}), std::nullopt);
     EXPECT_EQ(getPointInLine({3, 1}, {1, 1}, {1, 2}), Point(3, 5));
 }

@@ -89,10 +89,12 @@ Point getPointSpline(Point p0, Point p1, Point p2, Point p3, double t, double te
 
 std::optional<Point> getPointInInterval(Point p, Point a, Point b) {
     constexpr double STEPS_PER_UNIT = 1000;
-    if (a == b) return a;
+    // With p on a, or a on b, a direction is NaN, and so is the foot: no point.
     Point direction = b.subtract(a);
     direction.normalize();
-    const Point foot = along(a, direction, dot(direction, p.subtract(a)));
+    Point toP = p.subtract(a);
+    toP.normalize();
+    const Point foot = along(a, direction, dot(direction, toP) * distance(p, a));
     const double viaFoot = roundHalfUp(STEPS_PER_UNIT * (distance(foot, a) + distance(foot, b)));
     if (viaFoot != roundHalfUp(STEPS_PER_UNIT * distance(a, b))) return std::nullopt;
     return foot;

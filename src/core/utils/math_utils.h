@@ -38,17 +38,17 @@ double lerpAngle(double from, double to, double t);
 /// `from` turned toward `to` by at most `step`, the shorter way.
 double rotateAngle(double from, double to, double step);
 
-/// The floor of the smaller.
+/// The floor of the smaller; 0 when either is NaN.
 inline int min(double a, double b) {
-    return toInt32(std::floor(std::min(a, b)));
+    return toInt32(std::floor(lesser(a, b)));
 }
-/// The floor of the larger.
+/// The floor of the larger; 0 when either is NaN.
 inline int max(double a, double b) {
-    return toInt32(std::floor(std::max(a, b)));
+    return toInt32(std::floor(greater(a, b)));
 }
-/// A `high` below `low` counts as `low`.
+/// A `high` below `low` counts as `low`. NaN when any of the three is NaN.
 inline double clamp(double value, double low, double high) {
-    return std::clamp(value, low, std::max(low, high));
+    return lesser(greater(value, low), greater(low, high));
 }
 inline int clampInt(double value, double low, double high) {
     return min(max(value, low), max(low, high));
@@ -120,7 +120,8 @@ inline std::string BoolToStr(bool flag) {
 
 /// The point at `t` on the cardinal spline's segment from `p1` to `p2`.
 Point getPointSpline(Point p0, Point p1, Point p2, Point p3, double t, double tension);
-/// The foot of the perpendicular from `p`, if it lies on the segment from `a` to `b`.
+/// The foot of the perpendicular from `p`, if it lies on the segment from `a` to `b`. None when `p`
+/// is `a` or the segment has no length.
 std::optional<Point> getPointInInterval(Point p, Point a, Point b);
 /// p2 + p3 (p3 . (p1 - p2)), or `p1` when it equals `p2`.
 Point getPointInLine(Point p1, Point p2, Point p3);

@@ -17,6 +17,15 @@ inline std::int32_t toInt32(double value) {
     return static_cast<std::int32_t>(static_cast<std::int64_t>(std::fmod(value, WRAP)));
 }
 
+/// The smaller of the two, or NaN when either is NaN, whichever side it stands on.
+inline double lesser(double a, double b) {
+    return a < b || std::isnan(a) ? a : b;
+}
+/// The larger of the two, or NaN when either is NaN, whichever side it stands on.
+inline double greater(double a, double b) {
+    return a > b || std::isnan(a) ? a : b;
+}
+
 /// The nearest whole number, halves going toward positive infinity: -2.5 gives -2.
 inline double roundHalfUp(double value) {
     // Not floor(value + 0.5): that sum rounds the largest double below a half up to 1.
