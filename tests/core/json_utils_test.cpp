@@ -32,6 +32,8 @@ TEST(JsonReader, ReadsTolerantly) {
         {R"({"a":[1,,2,],"b":"","c":})", "{'a':['1','','2',''],'b':'','c':''}"},
         {R"({"a":{},"b":[]})", "{'a':{},'b':[]}"},
         {R"({"":{"a":1},"b":2})", "{'b':'2'}"},
+        {R"({"a":1,{"x":1}})", "{'a':{'x':'1'}}"},
+        {R"({"a":{"x":1},{"y":2},"b":3})", "{'a':{'y':'2'},'b':'3'}"},
         {R"({"a":1,"b":2,"a":3})", "{'a':'3','b':'2'}"},
         {R"({"a":1,"b":[2],"c":[3,)", "{'a':'1','b':['2']}"},
         {R"({"a":1}{"b":2})", "{'a':'1'}"},
@@ -52,11 +54,15 @@ TEST(JsonReader, StaysLinearOnHostileTexts) {
     std::string manyKeys = "{";
     for (int i = 0; i < COUNT; ++i) manyKeys += std::to_string(i) + ":1,";
     const std::string longKey = "{" + repeated("key", 3 * COUNT) + repeated(":[]", COUNT);
+    const std::string oneKeyForAll = "{" + repeated("key", 3 * COUNT) + ":" + repeated("[]", COUNT);
+    const std::string keptKey = "{" + repeated("key", 3 * COUNT) + repeated(":", COUNT);
     const std::string chainedEscapes = "{a:\\" + repeated("u005c", COUNT) + "u0041}";
 
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(jsonDecode(manyKeys).value().length(), COUNT);
     EXPECT_EQ(jsonDecode(longKey).value().length(), 1);
+    EXPECT_EQ(jsonDecode(oneKeyForAll).value().length(), 1);
+    EXPECT_EQ(jsonDecode(keptKey).value().length(), 0);
     EXPECT_EQ(reading(chainedEscapes), "{'a':'A'}");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
 }

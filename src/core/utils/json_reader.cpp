@@ -1,4 +1,6 @@
 #include <map>
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "core/utils/json_utils.h"
@@ -9,32 +11,58 @@ namespace {
 
 constexpr std::string_view WHITE_SPACE = " \t\r\n";
 
+/// Shared, since a key stays pending through any number of ":" and each of them records it.
+using Key = std::shared_ptr<const std::string>;
+
 /// A list or an object that has been opened and not yet closed.
 struct OpenContainer {
     JsonValue value;
-    /// Where the container that is open inside this one will go.
-    std::optional<std::string> childKey = {};
+    /// The key that this object's last ":" left pending: a container that closes inside the object
+    /// goes under it, as often as one closes.
+    Key lastKey = {};
+    /// Where the member named `lastKey` stands, once it does.
+    std::optional<std::size_t> lastKeyPosition = {};
     /// `Object::set` scans its keys, which would make an object of many members quadratic. So
     /// would a hash table, given keys that were chosen to collide.
     std::map<std::string, std::size_t> positions = {};
 
     /// A list ignores the key, and an object drops a member that has none.
-    void add(const std::optional<std::string>& key, JsonValue member) {
+    void add(const Key& key, JsonValue member) {
         if (auto* list = std::get_if<JsonList>(&value)) {
             list->push_back(std::move(member));
         } else if (key) {
-            memberNamed(*key) = std::move(member);
+            memberAt(positionOf(*key)) = std::move(member);
         }
     }
 
-    JsonValue& memberNamed(const std::string& key) {
+    /// An object drops a container without a key, or with the empty one.
+    void addContainer(JsonValue container) {
+        if (auto* list = std::get_if<JsonList>(&value))
+            return list->push_back(std::move(container));
+        if (!lastKey || lastKey->empty()) return;
+        // Kept, since comparing a long key for each container under it would be quadratic.
+        if (!lastKeyPosition) lastKeyPosition = positionOf(*lastKey);
+        memberAt(*lastKeyPosition) = std::move(container);
+    }
+
+    void setLastKey(Key key) {
+        if (key == lastKey) return;
+        lastKey = std::move(key);
+        lastKeyPosition.reset();
+    }
+
+    std::size_t positionOf(const std::string& key) {
         auto& object = std::get<JsonObject>(value);
         const auto [position, isNew] = positions.try_emplace(key, object.keys.size());
         if (isNew) {
             object.keys.push_back(key);
             object.items.emplace_back();
         }
-        return object.items[position->second];
+        return position->second;
+    }
+
+    JsonValue& memberAt(std::size_t position) {
+        return std::get<JsonObject>(value).items[position];
     }
 };
 
@@ -93,7 +121,8 @@ private:
     }
 
     void endKey() {
-        if (value_) key_ = takeValue();
+        if (value_) key_ = std::make_shared<const std::string>(takeValue());
+        stack_.back().setLastKey(key_);
     }
 
     void endElement() {
@@ -102,13 +131,12 @@ private:
     }
 
     void storeValue() {
-        if (value_) stack_.back().add(std::exchange(key_, std::nullopt), takeValue());
+        if (value_) stack_.back().add(std::exchange(key_, nullptr), takeValue());
     }
 
     void open(JsonValue container) {
         // Left pending, the key would outlive an empty container and overwrite it with "".
-        auto key = std::exchange(key_, std::nullopt);
-        if (key && !key->empty()) stack_.back().childKey = std::move(key);
+        key_.reset();
         stack_.push_back({std::move(container)});
     }
 
@@ -128,12 +156,11 @@ private:
         if (finished_) return;
         JsonValue closed = std::move(stack_.back().value);
         stack_.pop_back();
-        OpenContainer& outer = stack_.back();
-        outer.add(std::exchange(outer.childKey, std::nullopt), std::move(closed));
+        stack_.back().addContainer(std::move(closed));
     }
 
     std::vector<OpenContainer> stack_;
-    std::optional<std::string> key_;
+    Key key_;
     std::optional<std::string> value_;
     bool inQuotes_ = false;
     bool afterComma_ = false;
