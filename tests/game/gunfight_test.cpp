@@ -58,6 +58,21 @@ TEST_F(Gunfight, FightersStandAndSpinAsMirrorImages) {
     }
 }
 
+TEST_F(Gunfight, OnlyTheLeftFightersPartsTakeHisFilter) {
+    const auto stray = level().make<Head>();
+    level().addChild(stray);
+    stray->initPhysic();
+    for (const auto& [part, group] : {std::pair<Part*, int>{left().head, Group::LEFT_FIGHTER},
+                                      {right().foot_left, Group::RIGHT_FIGHTER},
+                                      {stray.get(), Group::RIGHT_FIGHTER}}) {
+        const physics::Filter& filter = part->body->filter();
+        EXPECT_EQ(filter.collisionGroup, group);
+        EXPECT_EQ(filter.collisionMask, Group::ITEM);
+        EXPECT_EQ(filter.sensorGroup, group);
+        EXPECT_EQ(filter.sensorMask, Group::ALL);
+    }
+}
+
 TEST_F(Gunfight, BothBulletsLeaveWithTheSecondShotFromWhereEachGunFroze) {
     tick(5);
     left().shot();
@@ -243,6 +258,24 @@ TEST_F(Gunfight, ABonusActsOnceAndLeavesNineTicksLater) {
     EXPECT_EQ(ticksUntil([&] { return !bonus->root; }), 9);
     EXPECT_EQ(game().health_1->current_damage(), 80);
     EXPECT_EQ(game().health_2->current_damage(), 50);
+}
+
+TEST_F(Gunfight, AHealingGoesToTheLeftBarOnlyFromTheLeftFightersBullets) {
+    Health& leftBar = *game().health_1;
+    Health& rightBar = *game().health_2;
+    leftBar.damage(Health::MAX_DAMAGE);
+    rightBar.damage(Health::MAX_DAMAGE);
+    for (const auto& [owner, healed] : {std::pair<Player*, Health*>{&left(), &leftBar},
+                                        {&right(), &rightBar},
+                                        {nullptr, &rightBar}}) {
+        const int leftBefore = leftBar.current_damage();
+        const int rightBefore = rightBar.current_damage();
+        const auto bullet = launch(SKY, {SPEED, 0});
+        bullet->player = owner;
+        bullet->addHealth();
+        EXPECT_EQ(leftBar.current_damage(), leftBefore - (healed == &leftBar ? 30 : 0));
+        EXPECT_EQ(rightBar.current_damage(), rightBefore - (healed == &rightBar ? 30 : 0));
+    }
 }
 
 TEST_F(Gunfight, TwoBonusesMultiplyTheSpeedButNotTheDamage) {

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "game/app/game.h"
 #include "game/app/interface/health.h"
 #include "game/app/level/border.h"
 #include "game/app/level/level.h"
-#include "game/app/player/player.h"
+#include "game/app/player/fighters.h"
 #include "game/game_module.h"
 
 namespace game {
@@ -172,7 +173,9 @@ void Bullet::release(const std::shared_ptr<Bullet>& fragment) {
 }
 
 void Bullet::addHealth() {
-    player->health().addHealth(bonus_health);
+    const Game& game = *findParent<Game>();
+    Health& bar = dynamic_cast<const Player_1*>(player) ? *game.health_1 : *game.health_2;
+    bar.addHealth(bonus_health);
 }
 
 }  // namespace game

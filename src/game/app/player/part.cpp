@@ -1,7 +1,7 @@
 #include "game/app/player/part.h"
 
 #include "game/app/markers.h"
-#include "game/app/player/player.h"
+#include "game/app/player/fighters.h"
 
 namespace game {
 
@@ -24,7 +24,8 @@ void Part::addMarkerShapes() {
 }
 
 void Part::initBefore() {
-    const std::int32_t group = fighter()->group();
+    const bool isLeft = dynamic_cast<const Player_1*>(parent) != nullptr;
+    const std::int32_t group = isLeft ? Group::LEFT_FIGHTER : Group::RIGHT_FIGHTER;
     setFilter(group, Group::ITEM, group);
 }
 
