@@ -46,7 +46,9 @@ int Health::targetFrame() const {
 
 void Health::enterFrame(core::Event& event) {
     Node::enterFrame(event);
-    if (currentFrame == targetFrame()) stop();
+    // Either end stops it as well, since the timeline would loop round.
+    const int last = get_totalFrames() - 1;
+    if (currentFrame == last || currentFrame == current_damage_ || currentFrame == 0) stop();
 }
 
 void Health::stop() {
