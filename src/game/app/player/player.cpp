@@ -132,7 +132,11 @@ void Player::hit(Part& part, core::Point point, Vec2 direction, double factor) {
 }
 
 void Player::set_type_dynamic() {
-    for (Part* part : findChildren<Part>()) part->setType(Physics::DYNAMIC);
+    for (Part* part : {head, thorax, pelvis, shoulder_right, shoulder_left, forearm_right,
+                       forearm_left, leg_right, leg_left, foot_right, foot_left,
+                       static_cast<Part*>(brush_right), brush_left}) {
+        part->setType(Physics::DYNAMIC);
+    }
 }
 
 void Player::create_rag_doll() {

@@ -86,8 +86,13 @@ private:
     static void apply_impulse_obj(Part& part, core::Point point, Vec2 direction);
 
     void remove_weld_joint() { array_weld_joint.clear(); }
-    void remove_pivot_joint() { array_pivot_joint.clear(); }
-    void remove_angle_joint() { array_angle_joint.clear(); }
+    /// The newest first.
+    void remove_pivot_joint() { emptyFromTheBack(array_pivot_joint); }
+    void remove_angle_joint() { emptyFromTheBack(array_angle_joint); }
+    template <class Joints>
+    static void emptyFromTheBack(Joints& joints) {
+        while (!joints.empty()) joints.pop_back();
+    }
 };
 
 }  // namespace game
