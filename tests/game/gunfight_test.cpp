@@ -65,7 +65,7 @@ TEST_F(Gunfight, OnlyTheLeftFightersPartsTakeHisFilter) {
     for (const auto& [part, group] : {std::pair<Part*, int>{left().head, Group::LEFT_FIGHTER},
                                       {right().foot_left, Group::RIGHT_FIGHTER},
                                       {stray.get(), Group::RIGHT_FIGHTER}}) {
-        const physics::Filter& filter = part->body->filter();
+        const physics::Filter& filter = part->body->filter(0);
         EXPECT_EQ(filter.collisionGroup, group);
         EXPECT_EQ(filter.collisionMask, Group::ITEM);
         EXPECT_EQ(filter.sensorGroup, group);

@@ -65,10 +65,13 @@ TEST_F(BodyTest, ARayMeetsEveryAdmittedShapeFromOutsideWithinItsLength) {
     const auto otherGroup = add(Circle{10, {}}, {200, 0}, Motion::Locked);
     const auto behind = add(Polygon::box(10, 10), {300, 0}, Motion::Kinematic);
     const auto tooFar = add(Circle{10, {}}, {1020, 0}, Motion::Locked);
+    const auto grown = add(Circle{10, {}}, {500, 0}, Motion::Locked);
     otherGroup->set_filter({.collisionGroup = 2});
+    grown->set_filter({.collisionGroup = 2});
+    grown->addShape(Circle{10, {}});  // in the default group
 
     EXPECT_THAT(world->rayCast({{0, 0}, {5, 0}, 1000}, {.collisionMask = 1}),
-                UnorderedElementsAre(near.get(), behind.get()));
+                UnorderedElementsAre(near.get(), behind.get(), grown.get()));
     EXPECT_THAT(world->rayCast({{0, 0}, {0, 0}, 1000}, {}), IsEmpty());
 }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "physics/test_world.h"
 
 namespace platform::physics {
@@ -25,6 +27,25 @@ TEST_F(ContactTest, ASensorCrossesWhatItSensesAndBouncesOffTheRestAtAnySpeed) {
                     ElementsAre(plank.get(), loose.get(), wall.get()));
         EXPECT_THAT(ball->velocity(), IsNear(Vec2{-speed, 0}, speed / 1000));
         EXPECT_THAT(loose->position(), IsNear(Vec2{200, 0}, 1e-3));
+    }
+}
+
+TEST_F(ContactTest, AFilterOrTheSensorFlagHoldsForTheShapesThatTheBodyHasAtTheCall) {
+    const std::vector<std::pair<const char*, std::function<void(Body&)>>> settings{
+        {"filter", [](Body& gate) { gate.set_filter({.collisionMask = 0, .sensorMask = 0}); }},
+        {"sensor", [](Body& gate) { gate.makeSensor(); }}};
+    for (const auto& [name, set] : settings) {
+        SCOPED_TRACE(name);
+        const auto gate = add(Polygon::box(4, 100), {100, 0}, Motion::Locked);
+        set(*gate);
+        gate->addShape(Polygon::box(30, 100).movedBy({100, 0}));
+        const auto ball = add(Circle{8, {}}, {0, 0});
+        ball->set_material({.elasticity = 1});
+        ball->set_feelsGravity(false);
+        ball->set_velocity({500, 0});
+        for (int left = 60; left > 0 && ball->velocity().x > 0; --left) step();
+        EXPECT_THAT(ball->position(), IsNear(Vec2{177, 0}, 20)) << "bounced off the later shape";
+        EXPECT_LT(ball->velocity().x, 0);
     }
 }
 

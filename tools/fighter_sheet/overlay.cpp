@@ -110,7 +110,7 @@ void drawKey(cairo_t* cairo) {
 
 void drawOverlay(cairo_t* cairo, const game::Game& scene) {
     for (const physics::Body* body : scene.space->bodies()) {
-        if (body->filter().collisionGroup != game::Group::ALL) drawBody(cairo, *body);  // no walls
+        if (body->filter(0).collisionGroup != game::Group::ALL) drawBody(cairo, *body);  // no walls
     }
     for (game::Player* fighter : scene.findChild<game::Level>()->findChildren<game::Player>()) {
         drawLineOfFire(cairo, *fighter->brush_right);

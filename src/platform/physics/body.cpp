@@ -95,8 +95,11 @@ void Body::addShape(const Shape& shape) {
         const auto made = engineShape(kind);
         return body_->CreateFixture(&made, 0);
     };
-    setMaterial(*std::visit(attach, shape), {});
+    b2Fixture& fixture = *std::visit(attach, shape);
+    fixture.GetUserData().pointer = shapes_.size();
+    setMaterial(fixture, {});
     shapes_.push_back(shape);
+    conducts_.emplace_back();
     updateMass();
 }
 
@@ -106,18 +109,14 @@ void Body::set_material(const Material& material) {
 }
 
 void Body::set_filter(const Filter& filter) {
-    filter_ = filter;
+    for (Conduct& conduct : conducts_) conduct.filter = filter;
     refilter();
 }
 
 void Body::makeSensor() {
-    isSensor_ = true;
+    for (Conduct& conduct : conducts_) conduct.isSensor = true;
     body_->SetBullet(true);
     refilter();
-}
-
-bool Body::senses(const Body& other) const {
-    return (isSensor_ || other.isSensor_) && filter_.senses(other.filter_);
 }
 
 void Body::refilter() {

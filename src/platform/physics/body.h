@@ -52,16 +52,18 @@ public:
     /// Locking also stops the body.
     void set_motion(Motion motion);
 
+    /// A new shape has the default material and filter, and is no sensor.
     void addShape(const Shape& shape);
     const std::vector<Shape>& shapes() const { return shapes_; }
-    /// For the shapes that the body has now.
+    // These three are for the shapes that the body has now.
     void set_material(const Material& material);
-    const Filter& filter() const { return filter_; }
     void set_filter(const Filter& filter);
     /// A sensor passes through what it senses, and misses none of it at any speed. It still
     /// collides with the rest.
     void makeSensor();
-    bool senses(const Body& other) const;
+    /// Of a shape, counted in the order in which they were added.
+    const Filter& filter(std::size_t shape) const { return conducts_.at(shape).filter; }
+    bool isSensor(std::size_t shape) const { return conducts_.at(shape).isSensor; }
 
     double mass() const;
     /// The moment of inertia stays what the shapes make it.
@@ -97,9 +99,14 @@ private:
     b2Body* body_;
     BodyOwner* owner_;
     std::vector<Tag> tags_;
+    /// How a shape meets others.
+    struct Conduct {
+        Filter filter;
+        bool isSensor = false;
+    };
+
     std::vector<Shape> shapes_;
-    Filter filter_;
-    bool isSensor_ = false;
+    std::vector<Conduct> conducts_;  // one for each shape
     std::optional<double> fixedMass_;
     /// The whole turns, in radians, that the engine's own angle leaves out.
     double shedRotation_ = 0;

@@ -27,6 +27,21 @@ Body& bodyOf(b2Fixture& fixture) {
     return bodyOf(*fixture.GetBody());
 }
 
+/// Its place among its body's shapes.
+std::size_t shapeOf(b2Fixture& fixture) {
+    return fixture.GetUserData().pointer;
+}
+
+const Filter& filterOf(b2Fixture& fixture) {
+    return bodyOf(fixture).filter(shapeOf(fixture));
+}
+
+bool sense(b2Fixture& first, b2Fixture& second) {
+    const bool either =
+        bodyOf(first).isSensor(shapeOf(first)) || bodyOf(second).isSensor(shapeOf(second));
+    return either && filterOf(first).senses(filterOf(second));
+}
+
 /// Box2D's own sensors are not swept, so a fast one would miss what it crosses. All fixtures are
 /// solid instead, and the contact of a sensing pair is switched off before it is solved.
 class Engine::Callbacks final : public b2ContactFilter,
@@ -37,9 +52,7 @@ public:
 
 private:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        const Body& first = bodyOf(*a);
-        const Body& second = bodyOf(*b);
-        return first.senses(second) || first.filter().collidesWith(second.filter());
+        return sense(*a, *b) || filterOf(*a).collidesWith(filterOf(*b));
     }
 
     void BeginContact(b2Contact* contact) override {
@@ -47,9 +60,7 @@ private:
     }
 
     void PreSolve(b2Contact* contact, const b2Manifold* /*previous*/) override {
-        if (bodyOf(*contact->GetFixtureA()).senses(bodyOf(*contact->GetFixtureB()))) {
-            contact->SetEnabled(false);
-        }
+        if (sense(*contact->GetFixtureA(), *contact->GetFixtureB())) contact->SetEnabled(false);
     }
 
     void SayGoodbye(b2Joint* joint) override { Joint::orphan(*joint); }

@@ -4,6 +4,7 @@
 
 #include "platform/geometry.h"
 #include "platform/physics/contact_log.h"
+#include "platform/physics/shape.h"
 
 class b2Body;
 class b2Fixture;
@@ -21,6 +22,9 @@ Vec2 toPixels(const b2Vec2& metres);
 
 Body& bodyOf(b2Body& body);
 Body& bodyOf(b2Fixture& fixture);
+const Filter& filterOf(b2Fixture& fixture);
+/// At least one of them is a sensor, and their filters sense each other.
+bool sense(b2Fixture& first, b2Fixture& second);
 
 /// The inside of a `World`, for this layer only. The world, its bodies and its joints share it, so
 /// they may be destroyed in any order.

@@ -25,12 +25,15 @@ std::vector<ContactLog::Pair> touchingPairs(b2World& world) {
 }
 
 struct BodiesOnRay final : b2RayCastCallback {
+    explicit BodiesOnRay(const Filter& filter) : filter(filter) {}
+
     float ReportFixture(b2Fixture* fixture, const b2Vec2& /*point*/, const b2Vec2& /*normal*/,
                         float /*fraction*/) override {
-        found.push_back(&bodyOf(*fixture));
+        if (filter.collidesWith(filterOf(*fixture))) found.push_back(&bodyOf(*fixture));
         return 1;  // the ray keeps its full length
     }
 
+    const Filter& filter;
     std::vector<Body*> found;
 };
 
@@ -77,9 +80,8 @@ Subscription World::listen(ContactEvent event, Tag tag,
 std::vector<Body*> World::rayCast(const Ray& ray, const Filter& filter) const {
     const b2Vec2 from = toMetres(ray.origin);
     const b2Vec2 to = from + toMetres(scaled(unit(ray.direction), ray.maxDistance));
-    BodiesOnRay bodies;
+    BodiesOnRay bodies(filter);
     if (b2DistanceSquared(from, to) > 0) engine_->world().RayCast(&bodies, from, to);
-    std::erase_if(bodies.found, [&](Body* body) { return !filter.collidesWith(body->filter()); });
     return std::move(bodies.found);
 }
 
