@@ -73,6 +73,20 @@ TEST_F(Gunfight, OnlyTheLeftFightersPartsTakeHisFilter) {
     }
 }
 
+TEST_F(Gunfight, ALockedTurningBoxStopsAndStaysKinematicOnceFreed) {
+    BoxRotation& box = *left().box_rotation;
+    box.body->set_velocity({30, 0});
+    box.setType(Physics::STATIC);
+    EXPECT_EQ(box.body->spin(), 0);
+    EXPECT_EQ(box.body->velocity(), Vec2{});
+
+    const Vec2 place = box.body->position();
+    box.setType(Physics::DYNAMIC);
+    tick(30);
+    EXPECT_EQ(box.body->motion(), Physics::KINEMATIC);
+    EXPECT_EQ(box.body->position(), place) << "neither gravity nor the arm moves it";
+}
+
 TEST_F(Gunfight, BothBulletsLeaveWithTheSecondShotFromWhereEachGunFroze) {
     tick(5);
     left().shot();

@@ -18,7 +18,8 @@ void Physics::createBody(physics::Motion type) {
 }
 
 void Physics::setType(physics::Motion type) {
-    if (body->motion() != KINEMATIC) body->set_motion(type);
+    if (type == KINEMATIC) isKinematic = true;
+    body->set_motion(type == DYNAMIC && isKinematic ? KINEMATIC : type);
 }
 
 void Physics::addPolygon(double width, double height, double degrees, double x, double y) {

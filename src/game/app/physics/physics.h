@@ -28,7 +28,7 @@ public:
     static constexpr physics::Motion KINEMATIC = physics::Motion::Kinematic;
 
     void createBody(physics::Motion type);
-    /// A kinematic body stays kinematic.
+    /// Locking stops a body of either kind, and freeing gives it back the kind it had.
     void setType(physics::Motion type);
     /// Moved first, then turned about the body's origin, then scaled as the parent is.
     void addPolygon(double width, double height, double degrees, double x = 0, double y = 0);
@@ -72,6 +72,8 @@ protected:
 private:
     /// -1 under a mirrored parent, where body and node turn in opposite senses, else 1.
     double turningSense() const { return parent->scaleX < 0 ? -1 : 1; }
+
+    bool isKinematic = false;
 };
 
 }  // namespace game
