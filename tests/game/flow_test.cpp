@@ -272,21 +272,23 @@ TEST(ResultScreen, ThePictureRisesOnTheWinnersSideAndIsShotThreeTimes) {
     }
 }
 
-TEST(Dragging, PullsAFreeBodyAfterThePointerOnAStageOfAnySize) {
+TEST(Dragging, HoldsALockedBodyAndPullsItAfterThePointerOnceFreedOnAStageOfAnySize) {
     constexpr double ZOOM = 2;
     Duel duel(TWO_PLAYERS, {.screen = {1920, 1280}});
     Game& game = duel.game();
     Part& head = *duel.left().head;
     const auto pointAt = [&](Vec2 place) { duel.device.movePointer(physics::scaled(place, ZOOM)); };
     game.create_dragging();
-    pointAt(head.body->position());
+    const Vec2 start = head.body->position();
+    pointAt(start);
     game.mouse_down_dragging();
-    EXPECT_FALSE(game.handJoint->isActive()) << "the head is still locked";
-
-    head.setType(Physics::DYNAMIC);
-    game.mouse_down_dragging();
+    ASSERT_TRUE(game.handJoint->isActive());
     pointAt(SKY);
     game.update_dragging();
+    duel.tick(10);
+    EXPECT_EQ(head.body->position(), start) << "the head is still locked";
+
+    head.setType(Physics::DYNAMIC);
     duel.tick(30);
     EXPECT_LT(physics::length(physics::between(head.body->position(), SKY)), 3);
 

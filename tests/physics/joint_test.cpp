@@ -56,6 +56,19 @@ TEST_F(JointTest, ADragJointPullsItsBodyUntilItIsReleased) {
     EXPECT_THAT(arm->position(), IsNear(Vec2{300, 100}, 4));
 }
 
+TEST_F(JointTest, ADragJointHoldsALockedBodyAndPullsItOnceItIsFreed) {
+    arm->set_motion(Motion::Locked);
+    DragJoint drag(*world);
+    drag.grab(*arm, {50, 0});
+    drag.moveTo({300, -200});
+    step(30);
+    EXPECT_EQ(arm->position(), (Vec2{50, 0}));
+
+    arm->set_motion(Motion::Free);
+    step(30);
+    EXPECT_THAT(arm->position(), IsNear(Vec2{300, -200}, 2));
+}
+
 TEST(JointLifetime, WorldBodiesAndJointsMayGoInAnyOrder) {
     std::array order{0, 1, 2, 3, 4};
     do {

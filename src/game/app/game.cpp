@@ -115,8 +115,11 @@ void Game::create_dragging() {
 void Game::mouse_down_dragging() {
     const Vec2 pointer = pointerInWorld();
     const auto bodies = space->bodiesAt(pointer);
-    const auto free = std::ranges::find(bodies, physics::Motion::Free, &physics::Body::motion);
-    if (free != bodies.end()) handJoint->grab(**free, pointer);
+    // A locked body is held as well, and follows once it is freed.
+    const auto held = std::ranges::find_if(bodies, [](const physics::Body* body) {
+        return body->motion() != physics::Motion::Kinematic;
+    });
+    if (held != bodies.end()) handJoint->grab(**held, pointer);
 }
 
 void Game::update_dragging() {

@@ -34,7 +34,7 @@ public:
     /// Clears the debug layer, on which nothing is ever drawn.
     void update_debug();
 
-    /// Pulls free bodies about with the pointer, once `create_dragging` has run. Nothing in a match
+    /// Pulls bodies about with the pointer, once `create_dragging` has run. Nothing in a match
     /// starts it.
     void create_dragging();
     void mouse_down_dragging();

@@ -66,8 +66,12 @@ Joint Joint::spring(Body& fixed, Body& body, Vec2 anchor) {
     b2MouseJointDef definition;
     definition.target = toMetres(anchor);
     definition.maxForce = b2_maxFloat;
-    b2LinearStiffness(definition.stiffness, definition.damping, SPRING_HERTZ, SPRING_DAMPING_RATIO,
-                      fixed.body_, body.body_);
+    // From the mass of the shapes, since Box2D gives a locked body none. A spring made from that
+    // would pin the body where it was grabbed once it is freed.
+    const double mass = body.mass();
+    const double omega = 2 * b2_pi * SPRING_HERTZ;
+    definition.stiffness = static_cast<float>(mass * omega * omega);
+    definition.damping = static_cast<float>(2 * mass * SPRING_DAMPING_RATIO * omega);
     return {fixed, body, definition};
 }
 

@@ -53,7 +53,8 @@ private:
     std::weak_ptr<Joint::Link> pivot_;
 };
 
-/// A soft pivot that pulls one point of a free body towards a moving point of the world.
+/// A soft pivot that pulls one point of a body towards a moving point of the world. A locked body
+/// stays where it is until it is freed.
 class DragJoint {
 public:
     explicit DragJoint(World& world);
