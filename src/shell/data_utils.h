@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/store/local_stores.h"
 
 namespace shell {
@@ -25,6 +27,16 @@ public:
 
     void set(const std::string& key, platform::StoredValue value) {
         store_.set(key, std::move(value));
+    }
+
+    /// Changes an integer from what is stored at that moment, with no other copy of the app
+    /// writing in between. A value that is no integer counts as `fallback`.
+    void change(const std::string& key, std::int64_t fallback,
+                const std::function<std::int64_t(std::int64_t)>& change) {
+        store_.update(key, [&](const std::optional<platform::StoredValue>& value) {
+            const auto* number = value ? std::get_if<std::int64_t>(&*value) : nullptr;
+            return std::optional<platform::StoredValue>(change(number ? *number : fallback));
+        });
     }
 
 private:

@@ -42,9 +42,8 @@ void GameLoader::onExit(const std::string& result) {
     Profile& profile = timeline.profile;
     if (result == BLUE_WON) ++profile.PLAYER_SCORES[0];
     if (result == RED_WON) ++profile.PLAYER_SCORES[1];
-    if (result == COMPUTER_LOST) profile.setPlayerLevel(profile.getPlayerLevel() + 1);
-    if (result == COMPUTER_WON)
-        profile.setPlayerLevel(profile.getPlayerLevel() - Config::LEVELS_LOSS);
+    if (result == COMPUTER_LOST) profile.changePlayerLevel(1);
+    if (result == COMPUTER_WON) profile.changePlayerLevel(-Config::LEVELS_LOSS);
     timeline.gotoAndStop(ShellTimeline::LAUNCHER_FRAME);
 }
 

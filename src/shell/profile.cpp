@@ -44,4 +44,9 @@ void Profile::setPlayerLevel(int level) {
     data_.set(LEVEL_KEY, clampLevel(level));
 }
 
+void Profile::changePlayerLevel(int levels) {
+    data_.change(LEVEL_KEY, Config::DEFAULT_LEVEL,
+                 [levels](std::int64_t level) { return clampLevel(clampLevel(level) + levels); });
+}
+
 }  // namespace shell

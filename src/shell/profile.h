@@ -22,6 +22,9 @@ public:
     /// Always from 1 to 100, whatever the store holds.
     int getPlayerLevel() const;
     void setPlayerLevel(int level);
+    /// Moves the level that is stored at that moment, which another copy of the app may have
+    /// changed; a level that cannot be read is not moved.
+    void changePlayerLevel(int levels);
 
     /// Two-player wins: blue, then red.
     std::array<int, 2> PLAYER_SCORES{};

@@ -11,6 +11,7 @@
 
 #include "support/loopback_server.h"
 #include "support/temporary_folder.h"
+#include "support/writing_copy.h"
 
 namespace platform {
 namespace {
@@ -63,6 +64,20 @@ TEST_F(LocalStoresTest, TwoProgramsSeeEachOthersWrites) {
     EXPECT_EQ(one.open("a").get("key"), StoredValue(2));
 }
 
+TEST_F(LocalStoresTest, ReadsWhileAnotherProgramWritesAndWaitsForItsTurnToWrite) {
+    using namespace std::chrono_literals;
+    LocalStores stores = start();
+    stores.open("a").set("key", 1);
+    {
+        const support::WritingCopy other(folder / "a.sqlite", "key", 2, 1s);
+        EXPECT_EQ(start().open("a").get("key"), StoredValue(1));
+        stores.open("a").set("another", 3);
+    }
+    EXPECT_EQ(start().open("a").get("key"), StoredValue(2));
+    EXPECT_EQ(start().open("a").get("another"), StoredValue(3));
+    EXPECT_EQ(warningCount(), 0);
+}
+
 TEST_F(LocalStoresTest, HoldsValuesInMemoryWithOneWarningWhenItCannotWrite) {
     std::ofstream(folder.parent_path()) << "a file in the folder's way";
     LocalStores stores = start();
@@ -70,7 +85,8 @@ TEST_F(LocalStoresTest, HoldsValuesInMemoryWithOneWarningWhenItCannotWrite) {
     store.set("kept", 1);
     store.set("gone", 2);
     store.remove("gone");
-    EXPECT_EQ(store.get("kept"), StoredValue(1));
+    store.update("kept", [](const auto& value) { return StoredValue(std::get<1>(*value) + 1); });
+    EXPECT_EQ(store.get("kept"), StoredValue(2));
     EXPECT_FALSE(store.get("gone"));
     EXPECT_EQ(warningCount(), 1);
 }
@@ -78,7 +94,9 @@ TEST_F(LocalStoresTest, HoldsValuesInMemoryWithOneWarningWhenItCannotWrite) {
 TEST_F(LocalStoresTest, SetsEveryDamagedFileAsideAndStartsAfresh) {
     create_directories(folder);
     for (const char* damage : {"first rubbish", "second rubbish"}) {
-        std::ofstream(folder / "a.sqlite") << damage;
+        for (const char* part : {"", "-wal", "-shm"}) {
+            std::ofstream(folder / ("a.sqlite" + std::string(part))) << damage << part;
+        }
         LocalStores stores = start();
         EXPECT_FALSE(stores.open("a").get("key"));
         stores.open("a").set("key", 1);
@@ -86,6 +104,8 @@ TEST_F(LocalStoresTest, SetsEveryDamagedFileAsideAndStartsAfresh) {
     EXPECT_EQ(start().open("a").get("key"), StoredValue(1));
     EXPECT_EQ(contentsOf(folder / "a.sqlite.damaged-1"), "first rubbish");
     EXPECT_EQ(contentsOf(folder / "a.sqlite.damaged-2"), "second rubbish");
+    EXPECT_EQ(contentsOf(folder / "a.sqlite.damaged-2-wal"), "second rubbish-wal");
+    EXPECT_TRUE(exists(folder / "a.sqlite.damaged-2-shm"));
     EXPECT_EQ(warningCount(), 2);
 }
 
@@ -94,7 +114,7 @@ TEST_F(LocalStoresTest, SurvivesAKillInMidWrite) {
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
     for (int count = 0; writer == 0; ++count) start().open("a").set("count", count);
-    EXPECT_TRUE(support::eventually([&] { return exists(folder / "a.sqlite-journal"); }));
+    EXPECT_TRUE(support::eventually([&] { return exists(folder / "a.sqlite-wal"); }));
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
 

@@ -1,4 +1,5 @@
 #include "shell/shell_fixture.h"
+#include "support/writing_copy.h"
 
 namespace shell {
 namespace {
@@ -62,6 +63,21 @@ TEST_F(ProtocolTest, MovesTheLevelWithinItsBoundsWhateverWasStored) {
         EXPECT_EQ(store().get("PlayerLevel"), platform::StoredValue(after)) << read;
         EXPECT_EQ(scores(), "0_0");
     }
+}
+
+TEST_F(ProtocolTest, MovesTheLevelFromTheStoredOneWhileAnotherCopyOfTheAppWritesIt) {
+    using namespace std::chrono_literals;
+    store().set("PlayerLevel", 40);
+    start();
+    {
+        const support::WritingCopy other(dataFolder.path() / "quillowDock.sqlite", "PlayerLevel",
+                                         41, 1s);
+        EXPECT_EQ(level(), "40");
+        playMatch("2");
+    }
+    EXPECT_EQ(level(), "42");
+    start();
+    EXPECT_EQ(level(), "42");
 }
 
 TEST_F(ProtocolTest, StoresTheSwitchesAsReceivedBeforeTheGameHearsOfThem) {

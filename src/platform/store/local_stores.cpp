@@ -43,6 +43,16 @@ void LocalStore::set(const std::string& key, StoredValue value) {
     write(key, std::move(value));
 }
 
+void LocalStore::update(const std::string& key, const StoreChange& change) {
+    Entry& entry = entries_[key];
+    if (entry.unsaved || file_.empty()) return write(key, change(entry.value));
+    if (attempt([&] { entry.value = updateStoreFile(file_, key, change); })) return;
+    // Then the change holds for this run only, and only if it starts from what the file holds.
+    if (attempt([&] { entry.value = readStoreFile(file_, key); })) {
+        entry = {change(entry.value), true};
+    }
+}
+
 void LocalStore::remove(const std::string& key) {
     write(key, std::nullopt);
 }
@@ -69,11 +79,17 @@ bool LocalStore::attempt(const std::function<void()>& access) {
     }
 }
 
+/// With its log and journal, which would otherwise be taken for those of the new file.
 void LocalStore::setFileAside() {
     const fs::path name = unusedNameBeside(file_);
-    std::error_code error;
-    fs::rename(file_, name, error);
-    if (error) throw StoreError(error.message());
+    const std::vector<fs::path> parts = storeFileParts(file_);
+    const std::vector<fs::path> newParts = storeFileParts(name);
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        std::error_code error;
+        fs::rename(parts[part], newParts[part], error);
+        const bool isMissing = error == std::errc::no_such_file_or_directory;
+        if (error && (part == 0 || !isMissing)) throw StoreError(error.message());
+    }
     warn("is damaged and was set aside as " + name.filename().string());
 }
 

@@ -2,14 +2,18 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace platform {
 
 using StoredValue = std::variant<std::string, std::int64_t>;
+/// A key's new value from its old one; none for none.
+using StoreChange = std::function<std::optional<StoredValue>(const std::optional<StoredValue>&)>;
 
 struct StoreError : std::runtime_error {
     using runtime_error::runtime_error;
@@ -20,13 +24,20 @@ struct DamagedStore : StoreError {
     using StoreError::StoreError;
 };
 
-// Each call opens the SQLite file and closes it again, so that several programs can share it. A
-// failure throws `StoreError`.
+// Each call opens the SQLite file and closes it again, so that several programs can share it.
+// Where the file system allows a write-ahead log a read never waits for another program's write;
+// a write waits its turn for some seconds. A failure throws `StoreError`.
 
 /// Creates nothing. A value that is neither text nor integer reads as absent.
 std::optional<StoredValue> readStoreFile(const std::filesystem::path& file, const std::string& key);
 /// Deletes the key when there is no value. The change is made wholly or not at all.
 void writeStoreFile(const std::filesystem::path& file, const std::string& key,
                     const std::optional<StoredValue>& value);
+/// Reads and writes the key with no other write between; nothing is written when the read fails.
+/// Gives the new value.
+std::optional<StoredValue> updateStoreFile(const std::filesystem::path& file,
+                                           const std::string& key, const StoreChange& change);
+/// The file and the files beside it that belong to it, the file first.
+std::vector<std::filesystem::path> storeFileParts(const std::filesystem::path& file);
 
 }  // namespace platform
