@@ -69,14 +69,20 @@ void GameLoader::createMenu() {
 /// Without a GPU the game lies on the stage, above the main timeline, and it may get there at any
 /// time. So the menu lies on the stage too, and keeps its place on top.
 void GameLoader::keepMenuOnTop() {
-    if (isMenuShown()) host().addChild(loader_menu_);
+    if (isMenuShown()) placeMenu();
+}
+
+/// Beneath the waiting indicator, which goes only when the game has started.
+void GameLoader::placeMenu() {
+    host().addChild(loader_menu_);
+    timeline.watch.keepOnTop();
 }
 
 void GameLoader::switchMenu() {
     if (isMenuShown()) {
         loader_menu_->removeFromParent();
     } else {
-        host().addChild(loader_menu_);
+        placeMenu();
     }
     gamePause(isMenuShown());
 }

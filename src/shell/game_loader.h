@@ -30,6 +30,7 @@ private:
     void createMenu();
     bool isMenuShown() const { return loader_menu_->parent() != nullptr; }
     void keepMenuOnTop();
+    void placeMenu();
     void switchMenu();
     void gamePause(bool value);
 

@@ -44,4 +44,8 @@ void Watch::hide() {
     if (const auto watch = std::move(watch_)) watch->removeFromParent();
 }
 
+void Watch::keepOnTop() {
+    if (watch_ && watch_->parent()) watch_->parent()->addChild(watch_);
+}
+
 }  // namespace shell

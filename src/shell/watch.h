@@ -16,6 +16,8 @@ public:
     /// Puts a new indicator on top, in the middle of the stage as it is now.
     void show(platform::HostStage& stage);
     void hide();
+    /// Puts a shown indicator back on top of all that has come since.
+    void keepOnTop();
 
 private:
     const ShellTimeline& timeline_;

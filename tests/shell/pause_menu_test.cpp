@@ -77,6 +77,21 @@ TEST_F(PauseMenuTest, AGameThatStartsBehindTheMenuIsPausedAndStaysBehind) {
     EXPECT_TRUE(isMenuSeen());
 }
 
+TEST_F(PauseMenuTest, AMenuShownBeforeTheGameReportsInLiesBeneathTheIndicator) {
+    config.GameBytes = fake("GAME_STARTED");
+    start();
+    reachGameFrame();
+    pressKey(KEY_ESCAPE);
+    EXPECT_TRUE(watch());
+    device->frames(3);
+    EXPECT_TRUE(watch());
+
+    send("GAME_HIDE_WATCH");
+    device->frames();
+    EXPECT_TRUE(isMenuSeen());
+    EXPECT_TRUE(isPaused());
+}
+
 TEST_F(PauseMenuTest, APendingPauseEndsWithTheMatch) {
     startMatch();
     device->pressKey(KEY_ESCAPE);
