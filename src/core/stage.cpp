@@ -101,7 +101,7 @@ void Stage::init() {
     listen(HostStage::FULL_SCREEN, &Stage::resize);
     resize();
     listen(HostStage::UNLOAD, &Stage::unload);
-    if (!module_.runtime.hasFocus()) deactivate();  // the notice came before this module did
+    if (!module_.runtime.isActive()) deactivate();  // the notice came before this module did
 }
 
 void Stage::listen(std::string_view hostEvent, void (Stage::*handler)()) {

@@ -118,8 +118,20 @@ void Runtime::setScreen(Size screen, bool isFullScreen) {
 }
 
 void Runtime::setFocus(bool hasFocus) {
-    if (std::exchange(hasFocus_, hasFocus) == hasFocus) return;
-    runEvent([&] { stage_->dispatch(hasFocus ? HostStage::ACTIVATE : HostStage::DEACTIVATE); });
+    changeActivity([&] { hasFocus_ = hasFocus; });
+}
+
+void Runtime::setCovered(bool isCovered) {
+    changeActivity([&] { isCovered_ = isCovered; });
+}
+
+/// A window that gets the focus back while an advert covers it still lies behind the advert.
+void Runtime::changeActivity(const std::function<void()>& change) {
+    const bool wasActive = isActive();
+    change();
+    if (isActive() == wasActive) return;
+    runEvent(
+        [this] { stage_->dispatch(isActive() ? HostStage::ACTIVATE : HostStage::DEACTIVATE); });
 }
 
 void Runtime::loseGpu() {

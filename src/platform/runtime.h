@@ -70,7 +70,9 @@ public:
 
     /// Whether the app runs as on a touch device.
     bool isDevice() const { return config_.isDevice; }
-    bool hasFocus() const { return hasFocus_; }
+    /// Whether the app is in front: its window has the focus and no advert covers it. Each change
+    /// of this reaches the stage as "activate" or "deactivate".
+    bool isActive() const { return hasFocus_ && !isCovered_; }
     LoadProgress loadProgress() const { return loadProgress_; }
     /// Milliseconds since the runtime started.
     double now() const;
@@ -110,6 +112,8 @@ public:
     Rect stageArea() const;
     void setScreen(Size screen, bool isFullScreen);
     void setFocus(bool hasFocus);
+    /// A full-screen advert takes the screen from the app, or gives it back.
+    void setCovered(bool isCovered);
     void setLoadProgress(LoadProgress progress) { loadProgress_ = progress; }
     void loseGpu();
     /// The renderers' pictures, the host's display objects above them, the overlay on top.
@@ -118,6 +122,7 @@ public:
 private:
     Size stageSize() const;
     void fitStage();
+    void changeActivity(const std::function<void()>& change);
     void releaseParked();
 
     BackEnd& backEnd_;
@@ -125,6 +130,7 @@ private:
     StageShape stageShape_ = StageShape::Wide;
     LoadProgress loadProgress_;
     bool hasFocus_ = true;
+    bool isCovered_ = false;
     int eventDepth_ = 0;
     Timers timers_;
     Gpu gpu_;

@@ -29,6 +29,8 @@ protected:
         return app->isInMatch();
     }
 
+    std::vector<double> music() { return app->device.runtime().audio().trackVolumes(); }
+
     support::LoopbackServer server;
     std::string picture = server.serve("/advert.png", assets::shell::title());
     std::optional<AppDriver> app;
@@ -63,6 +65,8 @@ TEST_F(Advert, KeptOpenItHidesTheMatchThatFollowsAndTakesAllInput) {
     const Pixels advert = look();
     EXPECT_FALSE(isInMatchAfter(5 * ONE_SECOND - 2));
     EXPECT_TRUE(isInMatchAfter(3 + AT_ONCE));
+    app->device.frames(ONE_SECOND);
+    EXPECT_THAT(music(), testing::ElementsAre(0)) << "the match runs behind the advert";
 
     app->device.clearRecords();
     app->tap(app->spots().leftPad());
@@ -76,6 +80,8 @@ TEST_F(Advert, KeptOpenItHidesTheMatchThatFollowsAndTakesAllInput) {
     EXPECT_FALSE(app->isAdvertShown());
     EXPECT_THAT(app->device.sounds(), testing::IsEmpty()) << "the closing tap reached a pad";
     EXPECT_TRUE(app->isInMatch());
+    app->device.frames(2 * ONE_SECOND);
+    EXPECT_THAT(music(), testing::ElementsAre(1));
     app->playToTheEnd();
 }
 

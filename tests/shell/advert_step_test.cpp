@@ -6,6 +6,7 @@ namespace shell {
 namespace {
 
 constexpr int FIVE_SECONDS = 150;
+constexpr platform::Vec2 CLOSE_BUTTON{908, 51};
 
 /// The step while its interstitial is still on its way. The other cases are among the app's tests.
 class AdvertStepTest : public ShellTest {
@@ -51,6 +52,23 @@ TEST_F(AdvertStepTest, GivesUpOnASilentServerAfterFiveSecondsAndTriesAgainNextTi
     EXPECT_FALSE(isAdvertShown());
     reachAdvertFrame();
     EXPECT_TRUE(isAdvertShown());
+}
+
+TEST_F(AdvertStepTest, KeepsTheAppInactiveUntilTheAdvertIsClosed) {
+    using Message = platform::HeadlessDevice::Message;
+    server.release();
+    ASSERT_TRUE(support::finishDownloads(device->runtime()));
+    device->clearRecords();
+    reachAdvertFrame();
+    EXPECT_THAT(device->messages(), testing::Contains(Message{"deactivate", ""}));
+
+    device->clearRecords();
+    device->setFocus(false);
+    device->setFocus(true);
+    EXPECT_THAT(device->messages(), testing::IsEmpty());
+    device->tap(CLOSE_BUTTON);
+    EXPECT_FALSE(isAdvertShown());
+    EXPECT_THAT(device->messages(), testing::ElementsAre(Message{"activate", ""}));
 }
 
 TEST_F(AdvertStepTest, InTestModeTheServiceAsksNoServer) {

@@ -31,8 +31,12 @@ void AdvertManager::showInterstitial() {
     HostStage& stage = runtime_.stage();
     const auto advert =
         std::make_shared<Interstitial>(stage, std::move(picture_), decodePicture(closePicture_));
-    closing_ = advert->closed.connect([this] { notify(dispatcher_.closed, "closed"); });
+    closing_ = advert->closed.connect([this] {
+        runtime_.setCovered(false);
+        notify(dispatcher_.closed, "closed");
+    });
     stage.overlay().addChild(advert);
+    runtime_.setCovered(true);
 }
 
 void AdvertManager::removeInterstitial() {

@@ -38,7 +38,8 @@ public:
 
     /// Ends in `loaded` or `failedToLoad` within the time-out, unless it is removed first.
     void createInterstitial();
-    /// Shows the loaded interstitial, once, over the whole app. It takes all input until closed.
+    /// Shows the loaded interstitial, once, over the whole app. It takes all input until closed,
+    /// and until then the app is inactive, as a device's runtime makes an app behind an advert.
     void showInterstitial();
     /// Drops an interstitial that is loading or loaded. One that is showing stays until closed.
     void removeInterstitial();
