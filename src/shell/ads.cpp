@@ -1,5 +1,7 @@
 #include "shell/ads.h"
 
+#include <exception>
+
 #include "assets/embedded.h"
 
 namespace shell {
@@ -10,13 +12,18 @@ Ads::Ads(platform::Runtime& runtime, Watch& watch, std::string unitId)
 }
 
 void Ads::init() {
-    is_loaded_ = is_show = false;
-    is_error = !advertManager_.isAvailable();
-    if (is_error) return;
-    advertManager_.setVerbose(true);
-    advertManager_.setMode(platform::AdvertManager::Mode::Production);
-    add_banners_listeners();
-    advertManager_.createInterstitial();
+    is_loaded_ = is_show = is_error = false;
+    try {
+        is_error = !advertManager_.isAvailable();
+        if (is_error) return;
+        advertManager_.setVerbose(true);
+        advertManager_.setMode(platform::AdvertManager::Mode::Production);
+        add_banners_listeners();
+        advertManager_.createInterstitial();
+    } catch (const std::exception&) {
+        // Such as a download that could not start: the match goes on without an advert.
+        is_error = true;
+    }
 }
 
 void Ads::show(std::function<void()> callback) {
@@ -25,8 +32,18 @@ void Ads::show(std::function<void()> callback) {
     if (is_loaded_) {
         is_show = false;
         watch_.hide();
-        advertManager_.showInterstitial();
+        showInterstitial();
     } else if (is_error) {
+        on_ad_closed();
+    }
+}
+
+/// A show that fails lets the match follow at once.
+void Ads::showInterstitial() {
+    try {
+        advertManager_.showInterstitial();
+    } catch (const std::exception&) {
+        is_error = true;
         on_ad_closed();
     }
 }

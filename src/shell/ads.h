@@ -30,6 +30,7 @@ public:
     bool is_show = false;
 
 private:
+    void showInterstitial();
     void add_banners_listeners();
     void remove_banners_listeners();
     void on_banner_loaded();

@@ -71,6 +71,16 @@ TEST_F(AdvertStepTest, KeepsTheAppInactiveUntilTheAdvertIsClosed) {
     EXPECT_THAT(device->messages(), testing::ElementsAre(Message{"activate", ""}));
 }
 
+TEST_F(AdvertStepTest, AShowThatFailsLetsTheMatchFollowAtOnce) {
+    server.release();
+    ASSERT_TRUE(support::finishDownloads(device->runtime()));
+    device->runtime().runEvent([this] { timeline->ads.remove(); });  // the service loses it
+    reachAdvertFrame();
+    device->frames();
+    EXPECT_EQ(frame(), ShellTimeline::GAME_FRAME);
+    EXPECT_FALSE(isAdvertShown());
+}
+
 TEST_F(AdvertStepTest, InTestModeTheServiceAsksNoServer) {
     platform::AdvertManager service(device->runtime(), assets::shell::advert_close());
     service.setInterstitialUnitId(support::DEAD_ADDRESS);

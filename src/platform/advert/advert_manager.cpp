@@ -27,7 +27,7 @@ void AdvertManager::createInterstitial() {
 }
 
 void AdvertManager::showInterstitial() {
-    if (!picture_) return;
+    if (!picture_) throw AdvertError("no interstitial is loaded");
     HostStage& stage = runtime_.stage();
     const auto advert =
         std::make_shared<Interstitial>(stage, std::move(picture_), decodePicture(closePicture_));

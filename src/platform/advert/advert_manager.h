@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/display/bitmap_data.h"
@@ -9,6 +10,11 @@
 namespace platform {
 
 class Runtime;
+
+/// What the service throws when it is asked for what it cannot do.
+struct AdvertError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
 
 /// The advert service's notifications. None is sent from inside a call to the service.
 struct AdvertDispatcher {
@@ -40,6 +46,7 @@ public:
     void createInterstitial();
     /// Shows the loaded interstitial, once, over the whole app. It takes all input until closed,
     /// and until then the app is inactive, as a device's runtime makes an app behind an advert.
+    /// Throws `AdvertError` when none is loaded.
     void showInterstitial();
     /// Drops an interstitial that is loading or loaded. One that is showing stays until closed.
     void removeInterstitial();
