@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <set>
+#include <tuple>
 
 #include "game/app/level/hole.h"
 #include "game/duel.h"
@@ -45,9 +47,6 @@ TEST_F(Gunfight, FightersStandAndSpinAsMirrorImages) {
     for (const auto& [fighter, sense] : {std::pair{&left(), 1}, {&right(), -1}}) {
         EXPECT_DOUBLE_EQ(fighter->x, 480 - sense * (330 - ratio.position));
         EXPECT_NEAR(fighter->brush_right->body->spin(), sense * spin, 0.05);
-        EXPECT_NEAR(
-            degreesApart(fighter->shoulder_right->rotation, fighter->forearm_right->rotation),
-            19.19, 0.5);
         EXPECT_EQ(fighter->head->findChild<AnimHead>()->currentFrame, fighter->index());
         EXPECT_EQ(fighter->thorax->findChild<AnimThorax>()->currentFrame, fighter->index());
 
@@ -85,6 +84,31 @@ TEST_F(Gunfight, ALockedTurningBoxStopsAndStaysKinematicOnceFreed) {
     tick(30);
     EXPECT_EQ(box.body->motion(), Physics::KINEMATIC);
     EXPECT_EQ(box.body->position(), place) << "neither gravity nor the arm moves it";
+}
+
+TEST_F(Gunfight, GunArmsKeepTheirPoseThroughAWholeTurnAtTheFastestSpin) {
+    constexpr double SPIN = 0.1 + Ratio::max_rotation;
+    for (const auto& [fighter, sense] : {std::pair{&left(), 1}, {&right(), -1}}) {
+        fighter->box_rotation->setRoration(sense * SPIN);
+    }
+    const double seconds = 2 * std::numbers::pi / (SPIN * 180 / std::numbers::pi);
+    const int turn = static_cast<int>(std::ceil(seconds * Options::FRAME_RADE));
+    double worst = 0;
+    for (int ticks = 0; ticks < turn; ++ticks) {
+        tick();
+        for (Player* fighter : {&left(), &right()}) {
+            // Wrist, elbow and shoulder, as the scene draws the arm.
+            const std::array<std::tuple<Physics*, Physics*, double>, 3> welds{{
+                {fighter->brush_right, fighter->forearm_right, 0},
+                {fighter->forearm_right, fighter->shoulder_right, 19.19},
+                {fighter->shoulder_right, fighter->box_rotation, 0},
+            }};
+            for (const auto& [a, b, apart] : welds) {
+                worst = std::max(worst, std::abs(degreesApart(a->rotation, b->rotation) - apart));
+            }
+        }
+    }
+    EXPECT_LT(worst, 0.02);
 }
 
 TEST_F(Gunfight, BothBulletsLeaveWithTheSecondShotFromWhereEachGunFroze) {

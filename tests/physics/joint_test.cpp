@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <numbers>
 #include <optional>
 
 #include "physics/test_world.h"
@@ -26,6 +27,41 @@ TEST_F(JointTest, AWeldedArmFollowsItsHubForThousandsOfTurns) {
     step(30 * SECONDS);
     EXPECT_NEAR(arm->rotation(), SPIN * SECONDS, 1);
     EXPECT_THAT(arm->toWorld({50, 0}), IsNear(hub->toWorld({100, 0}), 1));
+}
+
+TEST_F(JointTest, AChainOfWeldsKeepsItsBendsOnAFastHubAndLetsGoWhole) {
+    constexpr double SPIN = 11.5;
+    constexpr double BEND = 0.33;
+    std::vector<std::unique_ptr<Body>> links;
+    std::vector<Joint> welds;
+    Body* held = hub.get();
+    for (const Vec2 centre : {Vec2{30, 0}, {70, 0}, {100, 10}}) {
+        links.push_back(add(Polygon::box(40, 8).movedBy({0, 10}), centre));
+        links.back()->set_filter({.collisionMask = 0});
+        links.back()->set_rotation(links.size() == 2 ? BEND : 0);
+        welds.push_back(
+            Joint::weld(*links.back(), *held, centre, held->rotation() - links.back()->rotation()));
+        held = links.back().get();
+    }
+    hub->set_spin(SPIN);
+    step(10);  // the links start still
+    double worst = 0;
+    for (int tick = 0; tick < 30; ++tick) {
+        step();
+        worst = std::max({worst, std::abs(links[1]->rotation() - links[0]->rotation() - BEND),
+                          std::abs(links[2]->rotation() - links[1]->rotation() + BEND),
+                          std::abs(links[0]->rotation() - hub->rotation())});
+    }
+    EXPECT_LT(worst, 0.0002);
+    const Vec2 centre = links[2]->toWorld({0, 10});
+    EXPECT_THAT(links[2]->velocity(),
+                IsNear(scaled(turned(centre, std::numbers::pi / 2), SPIN), 0.5));
+
+    welds.clear();
+    const Vec2 velocity = links[2]->velocity();
+    step(3);
+    const Vec2 fallen = sum(scaled(velocity, 0.1), {0, 600 * 0.1 * 0.1 / 2});
+    EXPECT_THAT(links[2]->toWorld({0, 10}), IsNear(sum(centre, fallen), 0.5));
 }
 
 TEST_F(JointTest, APivotSwingsWithinItsLimitWhileTheLimitLives) {

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "platform/physics/engine.h"
 #include "platform/physics/vector.h"
@@ -52,6 +53,44 @@ void forEachFixture(b2Body& body, const auto& visit) {
     for (b2Fixture* each = body.GetFixtureList(); each; each = each->GetNext()) visit(*each);
 }
 
+/// The bodies that `start` reaches through the joint edges that `follows` lets through, `start`
+/// first.
+std::vector<b2Body*> joined(b2Body& start, const auto& follows) {
+    std::vector<b2Body*> members{&start};
+    for (std::size_t next = 0; next < members.size(); ++next) {
+        for (b2JointEdge* edge = members[next]->GetJointList(); edge; edge = edge->next) {
+            if (!follows(*members[next], *edge)) continue;
+            if (std::ranges::find(members, edge->other) == members.end()) {
+                members.push_back(edge->other);
+            }
+        }
+    }
+    return members;
+}
+
+/// `body` and what it holds rigid in the world: welds from it, and on from the free bodies.
+std::vector<b2Body*> welded(b2Body& body) {
+    return joined(body, [&body](const b2Body& from, const b2JointEdge& edge) {
+        const bool passes = &from == &body || from.GetType() == b2_dynamicBody;
+        return passes && from.IsEnabled() && edge.other->IsEnabled() &&
+               edge.joint->GetType() == e_weldJoint;
+    });
+}
+
+/// The kinematic body that carries a free body round on welds, if any.
+const b2Body* carrierOf(b2Body& body) {
+    if (body.GetType() != b2_dynamicBody) return nullptr;
+    const auto members = welded(body);
+    const auto carrier = std::ranges::find(members, b2_kinematicBody, &b2Body::GetType);
+    return carrier == members.end() ? nullptr : *carrier;
+}
+
+/// Keeps the moment of inertia about the new centre what the shapes give about that point.
+void moveCentre(b2MassData& data, const b2Vec2& centre) {
+    data.I += 2 * data.mass * b2Dot(centre, centre - data.center);  // it is told about the origin
+    data.center = centre;
+}
+
 }  // namespace
 
 Body::Body(World& world, BodyOwner* owner)
@@ -59,7 +98,9 @@ Body::Body(World& world, BodyOwner* owner)
 
 Body::~Body() {
     engine_->contacts().forget(*this);
+    const auto members = welded(*body_);
     engine_->world().DestroyBody(body_);
+    for (b2Body* member : std::span(members).subspan(1)) bodyOf(*member).updateMass();
 }
 
 bool Body::hasTag(Tag tag) const {
@@ -68,10 +109,13 @@ bool Body::hasTag(Tag tag) const {
 
 void Body::enterWorld() {
     body_->SetEnabled(true);
+    updateWeldedMasses();
 }
 
 void Body::leaveWorld() {
+    const auto members = welded(*body_);
     body_->SetEnabled(false);
+    for (b2Body* member : members) bodyOf(*member).updateMass();
     engine_->contacts().forget(*this);
 }
 
@@ -87,7 +131,7 @@ Motion Body::motion() const {
 void Body::set_motion(Motion motion) {
     const b2BodyType unfree = motion == Motion::Locked ? b2_staticBody : b2_kinematicBody;
     body_->SetType(motion == Motion::Free ? b2_dynamicBody : unfree);
-    updateMass();
+    updateWeldedMasses();
 }
 
 void Body::addShape(const Shape& shape) {
@@ -139,15 +183,33 @@ void Body::fixMass(double mass) {
     updateMass();
 }
 
+// Box2D moves a mass centre along a straight line through each sub-step. A free body that welds
+// hold to a turning kinematic body so drifts outwards by the depth of the chord, and the welds pull
+// it back in a pass that Box2D ends once each joint is within its slop of 2 degrees: what the later
+// welds of a chain correct is left in the earlier ones, and the elbow of a fast arm gave by a
+// degree. With its mass centre on the carrier's axis the body only turns, which a sub-step does
+// exactly. Welded to a kinematic body, it has no motion of its own to lose.
 void Body::updateMass() {
     body_->ResetMassData();
-    if (!fixedMass_) return;
+    const b2Body* carrier = carrierOf(*body_);
+    ownCentre_.reset();
+    if (!fixedMass_ && !carrier) return;
     b2MassData data{};
     body_->GetMassData(&data);
-    const auto mass = static_cast<float>(*fixedMass_);
-    data.I += (mass - data.mass) * data.center.LengthSquared();  // it is told about the origin
-    data.mass = mass;
+    if (fixedMass_) {
+        const auto mass = static_cast<float>(*fixedMass_);
+        data.I += (mass - data.mass) * data.center.LengthSquared();  // it is told about the origin
+        data.mass = mass;
+    }
+    if (carrier) {
+        ownCentre_ = toPixels(data.center);
+        moveCentre(data, body_->GetLocalPoint(carrier->GetPosition()));
+    }
     body_->SetMassData(&data);
+}
+
+void Body::updateWeldedMasses() {
+    for (b2Body* member : welded(*body_)) bodyOf(*member).updateMass();
 }
 
 void Body::set_feelsGravity(bool feels) {
@@ -174,7 +236,8 @@ void Body::set_rotation(double radians) {
 }
 
 Vec2 Body::velocity() const {
-    return toPixels(body_->GetLinearVelocity());
+    if (!ownCentre_) return toPixels(body_->GetLinearVelocity());
+    return toPixels(body_->GetLinearVelocityFromLocalPoint(toMetres(*ownCentre_)));
 }
 
 void Body::set_velocity(Vec2 velocity) {

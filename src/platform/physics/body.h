@@ -75,6 +75,7 @@ public:
     /// Counts whole turns too.
     double rotation() const;
     void set_rotation(double radians);
+    /// Of the mass centre that its shapes give it.
     Vec2 velocity() const;
     /// A velocity that is not finite stops the body.
     void set_velocity(Vec2 velocity);
@@ -91,6 +92,8 @@ private:
     friend class World;
 
     void updateMass();
+    /// Of this body and of all that it holds rigid through welds.
+    void updateWeldedMasses();
     void refilter();
     void shedWholeTurns();
     std::vector<Body*> assembly();
@@ -108,6 +111,9 @@ private:
     std::vector<Shape> shapes_;
     std::vector<Conduct> conducts_;  // one for each shape
     std::optional<double> fixedMass_;
+    /// Where the shapes put the mass centre, in the body's own frame, while a carrier's axis holds
+    /// it instead.
+    std::optional<Vec2> ownCentre_;
     /// The whole turns, in radians, that the engine's own angle leaves out.
     double shedRotation_ = 0;
 };

@@ -24,7 +24,14 @@ struct Joint::Link {
     Link(const Link&) = delete;
     Link& operator=(const Link&) = delete;
     ~Link() {
-        if (joint) engine->world().DestroyJoint(joint);
+        if (!joint) return;
+        Body& first = bodyOf(*joint->GetBodyA());
+        Body& second = bodyOf(*joint->GetBodyB());
+        const bool isWeld = joint->GetType() == e_weldJoint;
+        engine->world().DestroyJoint(joint);
+        if (!isWeld) return;
+        first.updateWeldedMasses();
+        second.updateWeldedMasses();
     }
 
     b2RevoluteJoint* asPivot() const {
@@ -50,7 +57,9 @@ Joint Joint::weld(Body& first, Body& second, Vec2 anchor, double angle) {
     definition.Initialize(first.body_, second.body_, toMetres(anchor));
     definition.referenceAngle =
         static_cast<float>(angle + first.shedRotation_ - second.shedRotation_);
-    return {first, second, definition};
+    Joint weld(first, second, definition);
+    first.updateWeldedMasses();
+    return weld;
 }
 
 Joint Joint::pivot(Body& first, Body& second, Vec2 anchor) {
