@@ -11,8 +11,8 @@
 namespace platform::physics {
 namespace {
 
-// In one engine step of 1/30 s a fast welded arm swings 12 px wide and a struck chain of pivots
-// opens by 50 px. Eight bring that down to 1.4 px and 8 px.
+// In one engine step of 1/30 s a struck chain of pivots opens by 50 px; eight bring that down to
+// 8 px. (A welded arm on its turning box no longer needs them: see `Body::updateMass`.)
 constexpr int SUB_STEPS = 8;
 
 std::vector<ContactLog::Pair> touchingPairs(b2World& world) {
