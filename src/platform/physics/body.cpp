@@ -53,28 +53,21 @@ void forEachFixture(b2Body& body, const auto& visit) {
     for (b2Fixture* each = body.GetFixtureList(); each; each = each->GetNext()) visit(*each);
 }
 
-/// The bodies that `start` reaches through the joint edges that `follows` lets through, `start`
+/// `body` and what it holds rigid in the world: welds from it, and on from the free bodies; `body`
 /// first.
-std::vector<b2Body*> joined(b2Body& start, const auto& follows) {
-    std::vector<b2Body*> members{&start};
+std::vector<b2Body*> welded(b2Body& body) {
+    std::vector<b2Body*> members{&body};
     for (std::size_t next = 0; next < members.size(); ++next) {
-        for (b2JointEdge* edge = members[next]->GetJointList(); edge; edge = edge->next) {
-            if (!follows(*members[next], *edge)) continue;
-            if (std::ranges::find(members, edge->other) == members.end()) {
+        const b2Body& from = *members[next];
+        if (!from.IsEnabled() || (&from != &body && from.GetType() != b2_dynamicBody)) continue;
+        for (const b2JointEdge* edge = from.GetJointList(); edge; edge = edge->next) {
+            const bool isRigid = edge->joint->GetType() == e_weldJoint && edge->other->IsEnabled();
+            if (isRigid && std::ranges::find(members, edge->other) == members.end()) {
                 members.push_back(edge->other);
             }
         }
     }
     return members;
-}
-
-/// `body` and what it holds rigid in the world: welds from it, and on from the free bodies.
-std::vector<b2Body*> welded(b2Body& body) {
-    return joined(body, [&body](const b2Body& from, const b2JointEdge& edge) {
-        const bool passes = &from == &body || from.GetType() == b2_dynamicBody;
-        return passes && from.IsEnabled() && edge.other->IsEnabled() &&
-               edge.joint->GetType() == e_weldJoint;
-    });
 }
 
 /// The kinematic body that carries a free body round on welds, if any.
