@@ -76,7 +76,10 @@ WindowedProgram::WindowedProgram(const Command& command, const Command& environm
                                 "ASAN_OPTIONS=detect_leaks=0"},
                                environment)) {
     if (!eventually([this] { return desktop_->window() != 0; })) {
-        throw std::runtime_error(command.front() + " opened no window");
+        // What it said, and whether it lives, tell a hang from a crash.
+        std::string why = program_.isRunning() ? " and still runs" : " and has ended";
+        for (const std::string& line : program_.errorLines()) why += "\n" + line;
+        throw std::runtime_error(command.front() + " opened no window" + why);
     }
 }
 
