@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/limited_file_system.h"
 #include "support/loopback_server.h"
 #include "support/temporary_folder.h"
 #include "support/writing_copy.h"
@@ -23,6 +24,29 @@ protected:
 
     static std::string contentsOf(const std::filesystem::path& file) {
         return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+    }
+
+    static std::optional<StoredValue> addTwo(const std::optional<StoredValue>& value) {
+        return std::get<std::int64_t>(*value) + 2;
+    }
+
+    /// A store file with its level, in the journal mode given, closed as an earlier version of
+    /// the program closed it.
+    void writeAsAnEarlierVersion(const std::string& journal, int level) {
+        create_directories(folder);
+        sqlite3* database = nullptr;
+        sqlite3_open((folder / "a.sqlite").c_str(), &database);
+        for (const std::string& statement : {
+                 "PRAGMA journal_mode = " + journal,
+                 std::string("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value)"),
+                 "REPLACE INTO entries (key, value) VALUES ('level', " + std::to_string(level) +
+                     ")",
+             }) {
+            EXPECT_EQ(sqlite3_exec(database, statement.c_str(), nullptr, nullptr, nullptr),
+                      SQLITE_OK)
+                << sqlite3_errmsg(database);
+        }
+        sqlite3_close(database);
     }
 
     support::TemporaryFolder home;
@@ -64,18 +88,68 @@ TEST_F(LocalStoresTest, TwoProgramsSeeEachOthersWrites) {
     EXPECT_EQ(one.open("a").get("key"), StoredValue(2));
 }
 
-TEST_F(LocalStoresTest, ReadsWhileAnotherProgramWritesAndWaitsForItsTurnToWrite) {
+TEST_F(LocalStoresTest, WaitsForAnotherProgramsWriteToReadAndToWrite) {
     using namespace std::chrono_literals;
     LocalStores stores = start();
     stores.open("a").set("key", 1);
     {
         const support::WritingCopy other(folder / "a.sqlite", "key", 2, 1s);
-        EXPECT_EQ(start().open("a").get("key"), StoredValue(1));
+        EXPECT_EQ(start().open("a").get("key"), StoredValue(2));
         stores.open("a").set("another", 3);
     }
     EXPECT_EQ(start().open("a").get("key"), StoredValue(2));
     EXPECT_EQ(start().open("a").get("another"), StoredValue(3));
     EXPECT_EQ(warningCount(), 0);
+}
+
+TEST_F(LocalStoresTest, MovesTheFilesValueAfterAChangeThatHeldForThisRunOnly) {
+    using namespace std::chrono_literals;
+    constexpr auto PAST_THE_WAIT = 6s;
+    LocalStores stores = start();
+    LocalStore& store = stores.open("a");
+    store.set("level", 40);
+    {
+        const support::WritingCopy other(folder / "a.sqlite", "level", 70, PAST_THE_WAIT,
+                                         support::WritingCopy::Lock::WRITES);
+        store.update("level", addTwo);
+        EXPECT_EQ(store.get("level"), StoredValue(42));
+    }
+    store.update("level", addTwo);
+    EXPECT_EQ(start().open("a").get("level"), StoredValue(72));
+    EXPECT_EQ(warningCount(), 1);
+}
+
+/// Every value is read, and every change holds, where SQLite can do less than here.
+TEST_F(LocalStoresTest, KeepsEveryValueWhereTheFileSystemIsLimited) {
+    using Limit = support::LimitedFileSystem::Limit;
+    for (const char* journal : {"WAL", "DELETE"}) {
+        writeAsAnEarlierVersion(journal, 40);
+        {
+            const support::LimitedFileSystem limited(Limit::NO_SHARED_MEMORY);
+            LocalStores stores = start();
+            EXPECT_EQ(stores.open("a").get("level"), StoredValue(40)) << journal;
+            stores.open("a").update("level", addTwo);
+            stores.open("a").set("sound", "false");
+            EXPECT_EQ(start().open("a").get("level"), StoredValue(42)) << journal;
+            EXPECT_EQ(start().open("a").getText("sound"), "false") << journal;
+            EXPECT_EQ(warningCount(), 0) << journal;
+        }
+        writeAsAnEarlierVersion(journal, 23);
+        {
+            const support::LimitedFileSystem limited(Limit::READ_ONLY);
+            LocalStores stores = start();
+            LocalStore& store = stores.open("a");
+            EXPECT_EQ(store.get("level"), StoredValue(23)) << journal;
+            store.update("level", [](const auto& value) { return std::get<1>(*value) - 2; });
+            EXPECT_EQ(store.get("level"), StoredValue(21)) << journal;
+            store.update("level", addTwo);
+            EXPECT_EQ(store.get("level"), StoredValue(23)) << journal;
+            EXPECT_EQ(start().open("a").get("level"), StoredValue(23)) << journal;
+        }
+        EXPECT_EQ(warningCount(), 1) << journal;
+        std::filesystem::remove_all(folder);
+        warnings.str("");
+    }
 }
 
 TEST_F(LocalStoresTest, HoldsValuesInMemoryWithOneWarningWhenItCannotWrite) {
@@ -94,7 +168,7 @@ TEST_F(LocalStoresTest, HoldsValuesInMemoryWithOneWarningWhenItCannotWrite) {
 TEST_F(LocalStoresTest, SetsEveryDamagedFileAsideAndStartsAfresh) {
     create_directories(folder);
     for (const char* damage : {"first rubbish", "second rubbish"}) {
-        for (const char* part : {"", "-wal", "-shm"}) {
+        for (const char* part : {"", "-journal", "-wal", "-shm"}) {
             std::ofstream(folder / ("a.sqlite" + std::string(part))) << damage << part;
         }
         LocalStores stores = start();
@@ -104,6 +178,7 @@ TEST_F(LocalStoresTest, SetsEveryDamagedFileAsideAndStartsAfresh) {
     EXPECT_EQ(start().open("a").get("key"), StoredValue(1));
     EXPECT_EQ(contentsOf(folder / "a.sqlite.damaged-1"), "first rubbish");
     EXPECT_EQ(contentsOf(folder / "a.sqlite.damaged-2"), "second rubbish");
+    EXPECT_EQ(contentsOf(folder / "a.sqlite.damaged-2-journal"), "second rubbish-journal");
     EXPECT_EQ(contentsOf(folder / "a.sqlite.damaged-2-wal"), "second rubbish-wal");
     EXPECT_TRUE(exists(folder / "a.sqlite.damaged-2-shm"));
     EXPECT_EQ(warningCount(), 2);
@@ -114,7 +189,7 @@ TEST_F(LocalStoresTest, SurvivesAKillInMidWrite) {
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
     for (int count = 0; writer == 0; ++count) start().open("a").set("count", count);
-    EXPECT_TRUE(support::eventually([&] { return exists(folder / "a.sqlite-wal"); }));
+    EXPECT_TRUE(support::eventually([&] { return exists(folder / "a.sqlite-journal"); }));
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
 

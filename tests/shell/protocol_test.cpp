@@ -72,7 +72,7 @@ TEST_F(ProtocolTest, MovesTheLevelFromTheStoredOneWhileAnotherCopyOfTheAppWrites
     {
         const support::WritingCopy other(dataFolder.path() / "quillowDock.sqlite", "PlayerLevel",
                                          41, 1s);
-        EXPECT_EQ(level(), "40");
+        EXPECT_EQ(level(), "41");
         playMatch("2");
     }
     EXPECT_EQ(level(), "42");

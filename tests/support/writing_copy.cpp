@@ -8,16 +8,19 @@
 namespace support {
 namespace {
 
+/// So that a reader who is just then reading does not make the commit fail.
+constexpr int BUSY_TIMEOUT_MS = 5000;
+
 void run(sqlite3* database, const std::string& statement) {
     if (sqlite3_exec(database, statement.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
         throw std::runtime_error(statement + ": " + sqlite3_errmsg(database));
     }
 }
 
-/// Exclusive, so that in a file without a write-ahead log it keeps readers out as well.
-void beginWrite(sqlite3* database, const std::string& key, std::int64_t value) {
+void beginWrite(sqlite3* database, const std::string& key, std::int64_t value,
+                WritingCopy::Lock lock) {
     run(database, "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value)");
-    run(database, "BEGIN EXCLUSIVE");
+    run(database, lock == WritingCopy::Lock::WHOLE_FILE ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE");
     run(database,
         "REPLACE INTO entries (key, value) VALUES ('" + key + "', " + std::to_string(value) + ")");
 }
@@ -25,14 +28,15 @@ void beginWrite(sqlite3* database, const std::string& key, std::int64_t value) {
 }  // namespace
 
 WritingCopy::WritingCopy(const std::filesystem::path& file, const std::string& key,
-                         std::int64_t value, std::chrono::milliseconds holdFor) {
+                         std::int64_t value, std::chrono::milliseconds holdFor, Lock lock) {
     std::promise<void> locked;
     std::future<void> isLocked = locked.get_future();
-    writer_ = std::jthread([file, key, value, holdFor, locked = std::move(locked)]() mutable {
+    writer_ = std::jthread([file, key, value, holdFor, lock, locked = std::move(locked)]() mutable {
         sqlite3* database = nullptr;
         sqlite3_open(file.c_str(), &database);
+        sqlite3_busy_timeout(database, BUSY_TIMEOUT_MS);
         try {
-            beginWrite(database, key, value);
+            beginWrite(database, key, value, lock);
         } catch (...) {
             locked.set_exception(std::current_exception());
             sqlite3_close(database);

@@ -45,12 +45,11 @@ void LocalStore::set(const std::string& key, StoredValue value) {
 
 void LocalStore::update(const std::string& key, const StoreChange& change) {
     Entry& entry = entries_[key];
-    if (entry.unsaved || file_.empty()) return write(key, change(entry.value));
-    if (attempt([&] { entry.value = updateStoreFile(file_, key, change); })) return;
-    // Then the change holds for this run only, and only if it starts from what the file holds.
-    if (attempt([&] { entry.value = readStoreFile(file_, key); })) {
-        entry = {change(entry.value), true};
-    }
+    if (attempt([&] { entry = {updateStoreFile(file_, key, change), false}; })) return;
+    // Then the change holds for this run only. It moves this run's own value, or else what the
+    // file holds; a value that cannot be read is left as it is.
+    const auto read = [&] { entry.value = readStoreFile(file_, key); };
+    if (entry.unsaved || file_.empty() || attempt(read)) entry = {change(entry.value), true};
 }
 
 void LocalStore::remove(const std::string& key) {

@@ -22,8 +22,9 @@ public:
     /// The value as text, an integer in decimal.
     std::optional<std::string> getText(const std::string& key);
     void set(const std::string& key, StoredValue value);
-    /// Changes the value with no other program's write between its read and its write. A value
-    /// that cannot be read is left as it is.
+    /// Changes the value with no other program's write between its read and its write. Where the
+    /// file takes the change, it moves the file's value, never one that only this run holds; a
+    /// value that cannot be read is left as it is.
     void update(const std::string& key, const StoreChange& change);
     void remove(const std::string& key);
 

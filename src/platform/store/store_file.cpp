@@ -2,14 +2,18 @@
 
 #include <sqlite3.h>
 
+#include <array>
+#include <cctype>
+#include <fstream>
 #include <memory>
+#include <string_view>
 
 namespace platform {
 namespace {
 
-/// How long a write may wait for another copy of the program to finish its own. With the
-/// write-ahead log only writes ever wait, and only while another copy writes; a frame that waits
-/// that long is better than a lost value.
+/// How long an access may wait for another copy of the program to finish its write. Reads wait as
+/// writes do, so that neither ever takes the lack of a value for the value; a frame that waits that
+/// long is better than a lost value.
 constexpr int BUSY_TIMEOUT_MS = 5000;
 
 using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
@@ -28,9 +32,9 @@ void run(const Database& database, const char* sql) {
     check(sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr));
 }
 
-Database open(const std::filesystem::path& file) {
+Database open(const std::string& name, int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
     sqlite3* handle = nullptr;
-    const int status = sqlite3_open(file.c_str(), &handle);
+    const int status = sqlite3_open_v2(name.c_str(), &handle, flags, nullptr);
     Database database(handle, sqlite3_close);
     check(status);
     sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
@@ -45,15 +49,80 @@ void keepLog(const Database& database) {
     sqlite3_file_control(database.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &isPersistent);
 }
 
+/// The path as a URI's, every byte but letters, digits and a few marks escaped.
+std::string uriPath(const std::filesystem::path& file) {
+    constexpr std::string_view UNRESERVED = "-._~/";
+    constexpr std::string_view DIGITS = "0123456789ABCDEF";
+    std::string escaped;
+    for (const char letter : file.string()) {
+        const auto byte = static_cast<unsigned char>(letter);
+        if (std::isalnum(byte) || UNRESERVED.find(letter) != std::string_view::npos) {
+            escaped += letter;
+        } else {
+            escaped += {'%', DIGITS[byte >> 4], DIGITS[byte & 0xF]};
+        }
+    }
+    return escaped;
+}
+
+/// What the first bytes of a file say of it.
+struct Header {
+    /// Not the start of an SQLite file. SQLite would empty such a file's journal as it opened it,
+    /// so it is set aside before SQLite sees it.
+    bool isForeign = false;
+    /// As the header of every file that an earlier version wrote asks.
+    bool asksForLog = false;
+};
+
+Header readHeader(const std::filesystem::path& file) {
+    constexpr std::string_view MAGIC("SQLite format 3\0", 16);
+    constexpr std::size_t VERSIONS_AT = 18;  // the versions needed to write and to read
+    constexpr std::string_view WITH_LOG("\2\2");
+    std::array<char, VERSIONS_AT + WITH_LOG.size()> bytes{};
+    std::ifstream stream(file, std::ios::binary);
+    stream.read(bytes.data(), bytes.size());
+    const std::string_view start(bytes.data(), stream.gcount());
+    return {
+        .isForeign = !MAGIC.starts_with(start.substr(0, MAGIC.size())),
+        .asksForLog = start.size() == bytes.size() && start.ends_with(WITH_LOG),
+    };
+}
+
+/// The log needs memory shared through a file beside the store, which a read-only folder cannot
+/// hold and some network folders cannot map; the plain journal needs neither. With the exclusive
+/// lock SQLite keeps the log's index in its own memory, so the log can be left on either. A file
+/// that cannot leave it, being read-only, busy or damaged, is used as it is.
+void leaveLog(const std::filesystem::path& file) {
+    const Database database = open(file, SQLITE_OPEN_READWRITE);
+    try {
+        run(database, "PRAGMA locking_mode = EXCLUSIVE");
+        run(database, "PRAGMA journal_mode = DELETE");
+    } catch (const StoreError&) {
+        keepLog(database);
+    }
+}
+
+/// Opens the file with the plain journal, if need be after leaving an earlier version's log.
+Database openJournaled(const std::filesystem::path& file) {
+    const Header header = readHeader(file);
+    if (header.isForeign) throw DamagedStore(sqlite3_errstr(SQLITE_NOTADB));
+    if (!header.asksForLog) return open(file);
+    leaveLog(file);
+    Database database = open(file);
+    if (!readHeader(file).asksForLog || sqlite3_db_readonly(database.get(), "main") != 1) {
+        return database;
+    }
+    // SQLite reads a file with a log in a read-only folder only as a file that nothing changes.
+    // Such a log is empty unless its program was killed in mid-write.
+    return open("file:" + uriPath(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
 /// Gives what `access` gives of the file's table, which it makes if need be.
 template <class Access>
 auto withTable(const std::filesystem::path& file, const Access& access) {
-    const Database database = open(file);
+    const Database database = openJournaled(file);
     try {
         run(database, "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value)");
-        // With the log, readers go on while another copy writes. Where the file system cannot
-        // share the log's memory, the file keeps its journal and readers wait as writers do.
-        sqlite3_exec(database.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
         return access(database);
     } catch (const DamagedStore&) {
         keepLog(database);

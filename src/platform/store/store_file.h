@@ -24,9 +24,11 @@ struct DamagedStore : StoreError {
     using StoreError::StoreError;
 };
 
-// Each call opens the SQLite file and closes it again, so that several programs can share it.
-// Where the file system allows a write-ahead log a read never waits for another program's write;
-// a write waits its turn for some seconds. A failure throws `StoreError`.
+// Each call opens the SQLite file and closes it again, so that several programs can share it. The
+// file keeps SQLite's plain journal, which works on every file system that SQLite does, and in a
+// read-only folder; a file that an earlier version left with a write-ahead log is read as well. A
+// read or a write waits for some seconds while another program writes. A failure throws
+// `StoreError`.
 
 /// Creates nothing. A value that is neither text nor integer reads as absent.
 std::optional<StoredValue> readStoreFile(const std::filesystem::path& file, const std::string& key);
