@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "core/events/callback.h"
 #include "core/test_module.h"
 
@@ -60,6 +62,23 @@ TEST(EventDispatcher, RemovalsWaitForEveryDispatchUnderWay) {
     events.invoke(Event("again"));
     EXPECT_THAT(log, ElementsAre("after", "after"));
     EXPECT_EQ(events.getCount("again"), 1);
+}
+
+TEST(EventDispatcher, AHandlerThatThrowsEndsTheDispatchesThatItInterrupts) {
+    EventDispatcher events;
+    Probe throws([](Event&) { throw std::runtime_error("boom"); });
+    Probe leaves([&](Event&) {
+        events.removeEventListener("e", leaves.handler());
+        events.invoke(Event("boom"));
+    });
+    events.addEventListener("boom", throws.handler());
+    events.addEventListener("e", leaves.handler());
+
+    EXPECT_THROW(events.invoke(Event("e")), std::runtime_error);
+    EXPECT_EQ(events.getCount("e"), 0);
+    events.addEventListener("e", leaves.handler());
+    events.removeEventListener("e", leaves.handler());
+    EXPECT_EQ(events.getCount("e"), 0);
 }
 
 TEST(EventDispatcher, ADestroyedListenerIsDroppedButItsTypeStaysKnown) {

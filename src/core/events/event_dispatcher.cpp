@@ -82,7 +82,7 @@ void EventDispatcher::callHandlers(Event& event) {
     const auto handlers = handlersOf(event.type);
     if (!handlers) return;
 
-    current_events.push_back(event.type);
+    const Dispatch dispatch(*this, event.type);
     for (std::size_t i = 0, count = handlers->size(); i < std::min(count, handlers->size()); ++i) {
         const Handler& fn = (*handlers)[i];
         if (fn.expired()) {
@@ -91,12 +91,20 @@ void EventDispatcher::callHandlers(Event& event) {
             fn(event);
         }
     }
-    current_events.pop_back();
+}
+
+EventDispatcher::Dispatch::Dispatch(EventDispatcher& events, std::string_view type)
+    : events_(events) {
+    events_.current_events.emplace_back(type);
+}
+
+EventDispatcher::Dispatch::~Dispatch() {
+    events_.current_events.pop_back();
     // Only once the outermost dispatch is over, since every dispatch under way walks its list by
     // position, and taking a handler out would make it skip the next one.
-    if (!current_events.empty()) return;
-    for (const Removal& removal : std::exchange(remove_obj, {}))
-        removeNow(removal.type, removal.fn);
+    if (!events_.current_events.empty()) return;
+    for (const Removal& removal : std::exchange(events_.remove_obj, {}))
+        events_.removeNow(removal.type, removal.fn);
 }
 
 bool EventDispatcher::isRemovalPending(std::string_view type, const Handler& fn) const {

@@ -51,6 +51,19 @@ private:
         Handler fn;
     };
 
+    /// A type under dispatch, until the dispatch returns or a handler's exception ends it. The
+    /// outermost one carries out the removals that waited for it.
+    class Dispatch {
+    public:
+        Dispatch(EventDispatcher& events, std::string_view type);
+        Dispatch(const Dispatch&) = delete;
+        Dispatch& operator=(const Dispatch&) = delete;
+        ~Dispatch();
+
+    private:
+        EventDispatcher& events_;
+    };
+
     std::shared_ptr<Handlers> handlersOf(std::string_view type) const;
     void propagate(Event& event, Mode mode);
     void callHandlers(Event& event);
@@ -61,7 +74,7 @@ private:
     Object<std::string, std::shared_ptr<Handlers>> types;
     std::vector<Removal> remove_obj;
     /// The types being dispatched, outermost first: a handler may dispatch again.
-    std::vector<std::string_view> current_events;
+    std::vector<std::string> current_events;
     std::vector<std::string> disabled_events;
 };
 
