@@ -36,7 +36,8 @@ std::shared_ptr<const ClipCache> ImageData::getImageByIndex(int index) {
 std::shared_ptr<const ClipCache> ImageData::cutRegion(int index) {
     const auto [atlas, x, y, width, height] = files.params[index];
     Bitmap bitmap = getBitmapData(atlas);
-    if (stage_.usingGpu) {
+    // An unknown atlas gives a region without a picture, as the GPU path does.
+    if (stage_.usingGpu || !bitmap) {
         return std::make_shared<ClipCache>(*this, nullptr, atlas, x, y, width, height);
     }
     if (width != bitmap->width() || height != bitmap->height()) {

@@ -108,6 +108,21 @@ TEST(ImageData, CutsRegionsOnlyWithoutTheGpuAndNumbersAddedPictures) {
     }
 }
 
+TEST(ImageData, ARegionOfAnUnknownAtlasHasNoPictureOnEitherPath) {
+    for (const bool gpu : {true, false}) {
+        Rig rig({.gpu = gpu});
+        ImageData& images = rig.module().imageData;
+        images.files.params.push_back({9, 0, 0, 10, 10});
+        const int index = static_cast<int>(images.files.params.size()) - 1;
+        const auto region = images.getImageByIndex(index);
+        ASSERT_NE(region, nullptr) << gpu;
+        EXPECT_EQ(region->get_image(), nullptr) << gpu;
+        const std::uint32_t before = rig.device.screenshot().pixel(5, 5);
+        rig.add<Sprite>(rig.root(), index);
+        EXPECT_EQ(rig.device.screenshot().pixel(5, 5), before) << gpu;
+    }
+}
+
 class ExternImages : public ::testing::Test {
 protected:
     /// Asks for a picture, and notes the answer as "<name> <image index>".
