@@ -64,6 +64,16 @@ TEST_F(JointTest, AChainOfWeldsKeepsItsBendsOnAFastHubAndLetsGoWhole) {
     EXPECT_THAT(links[2]->toWorld({0, 10}), IsNear(sum(centre, fallen), 0.5));
 }
 
+TEST_F(JointTest, ACarriedBodyTakesTheVelocityOfTheCentreThatItReports) {
+    const Joint weld = Joint::weld(*arm, *hub, {0, 0}, 0);
+    hub->set_spin(2);
+    step(3);
+    for (const Vec2 velocity : {Vec2{0, 0}, Vec2{30, -40}}) {
+        arm->set_velocity(velocity);
+        EXPECT_THAT(arm->velocity(), IsNear(velocity, 0.001));
+    }
+}
+
 TEST_F(JointTest, APivotSwingsWithinItsLimitWhileTheLimitLives) {
     arm->set_rotation(0.2);  // the bounds are absolute, not counted from the pose at joining
     const Joint pivot = Joint::pivot(*hub, *arm, arm->toWorld({-50, 0}));

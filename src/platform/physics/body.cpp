@@ -234,7 +234,13 @@ Vec2 Body::velocity() const {
 }
 
 void Body::set_velocity(Vec2 velocity) {
-    body_->SetLinearVelocity(toMetres(velocity));
+    b2Vec2 metres = toMetres(velocity);
+    // Box2D's velocity is that of the centre that it was told, which may be the carrier's axis.
+    if (ownCentre_) {
+        const b2Vec2 ownCentre = body_->GetWorldPoint(toMetres(*ownCentre_));
+        metres -= b2Cross(body_->GetAngularVelocity(), ownCentre - body_->GetWorldCenter());
+    }
+    body_->SetLinearVelocity(metres);
 }
 
 double Body::spin() const {

@@ -77,7 +77,7 @@ public:
     void set_rotation(double radians);
     /// Of the mass centre that its shapes give it.
     Vec2 velocity() const;
-    /// A velocity that is not finite stops the body.
+    /// Of the same centre. A velocity that is not finite stops it.
     void set_velocity(Vec2 velocity);
     double spin() const;
     void set_spin(double radiansPerSecond);
