@@ -102,6 +102,30 @@ TEST_F(LocalStoresTest, WaitsForAnotherProgramsWriteToReadAndToWrite) {
     EXPECT_EQ(warningCount(), 0);
 }
 
+TEST_F(LocalStoresTest, ChangesThatCopiesMakeAtOnceAddUp) {
+    constexpr int COPIES = 4;
+    constexpr int CHANGES = 50;
+    start().open("a").set("level", 0);
+    std::vector<pid_t> copies;
+    for (int copy = 0; copy < COPIES; ++copy) {
+        copies.push_back(fork());
+        ASSERT_GE(copies.back(), 0);
+        if (copies.back() > 0) continue;
+        LocalStores stores = start();
+        for (int change = 0; change < CHANGES; ++change) {
+            stores.open("a").update(
+                "level", [](const auto& value) { return std::get<std::int64_t>(*value) + 1; });
+        }
+        _exit(warningCount() == 0 ? 0 : 1);
+    }
+    for (const pid_t copy : copies) {
+        int status = 0;
+        waitpid(copy, &status, 0);
+        EXPECT_EQ(status, 0);
+    }
+    EXPECT_EQ(start().open("a").get("level"), StoredValue(COPIES * CHANGES));
+}
+
 TEST_F(LocalStoresTest, MovesTheFilesValueAfterAChangeThatHeldForThisRunOnly) {
     using namespace std::chrono_literals;
     constexpr auto PAST_THE_WAIT = 6s;

@@ -3,8 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <iostream>
 #include <sstream>
 
 #include "platform/random.h"
@@ -50,13 +52,22 @@ void killInMidWrite(const std::filesystem::path& folder, std::atomic<int>& writt
     waitpid(writer, nullptr, 0);
 }
 
+/// Whether a write was under way: SQLite keeps a journal or a log beside the file only then.
+bool hasLeftAJournal(const std::filesystem::path& folder) {
+    const auto parts = platform::storeFileParts(folder / "quillowDock.sqlite");
+    return std::any_of(parts.begin() + 1, parts.end(),
+                       [](const auto& part) { return exists(part); });
+}
+
 TEST(Soak, AKillWhileSettingsAreWrittenLeavesTheOldValueOrTheNew) {
     constexpr double LONGEST_DELAY_MS = 10;
     const support::TemporaryFolder folder;
     const SharedCount written;
     platform::Random random(1);
+    int killsInMidWrite = 0;
     for (int kills = 0; kills < amount(20, 200); ++kills) {
         killInMidWrite(folder.path(), *written, random.next() * LONGEST_DELAY_MS);
+        killsInMidWrite += hasLeftAJournal(folder.path());
 
         std::ostringstream warnings;
         platform::LocalStores stores(folder.path(), warnings);
@@ -65,6 +76,8 @@ TEST(Soak, AKillWhileSettingsAreWrittenLeavesTheOldValueOrTheNew) {
                     ::testing::AnyOf(std::to_string(last), std::to_string(last + 1)));
         ASSERT_EQ(warnings.str(), "");
     }
+    std::cout << killsInMidWrite << " kills struck in mid-write\n";
+    EXPECT_GT(killsInMidWrite, 0);
 }
 
 }  // namespace
