@@ -5,12 +5,13 @@ namespace {
 
 constexpr int WRITING = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 
-/// What the machine's file system gives when it can neither map the memory nor make its file.
+/// What the machine's file system gives where it cannot map the memory.
 int refuseSharedMemory(sqlite3_file*, int, int, int, void volatile** memory) {
     *memory = nullptr;
     return SQLITE_IOERR_SHMMAP;
 }
 
+/// What it gives where it cannot make the file through which the memory is shared.
 int refuseSharedMemoryFile(sqlite3_file*, int, int, int, void volatile** memory) {
     *memory = nullptr;
     return SQLITE_CANTOPEN;

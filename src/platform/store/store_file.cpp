@@ -113,7 +113,7 @@ Database openJournaled(const std::filesystem::path& file) {
         return database;
     }
     // SQLite reads a file with a log in a read-only folder only as a file that nothing changes.
-    // Such a log is empty unless its program was killed in mid-write.
+    // Such a log is empty unless its program was killed before it closed the file.
     return open("file:" + uriPath(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
