@@ -36,8 +36,13 @@ std::shared_ptr<const ClipCache> ImageData::getImageByIndex(int index) {
 std::shared_ptr<const ClipCache> ImageData::cutRegion(int index) {
     const auto [atlas, x, y, width, height] = files.params[index];
     Bitmap bitmap = getBitmapData(atlas);
-    // An unknown atlas gives a region without a picture, as the GPU path does.
-    if (stage_.usingGpu || !bitmap) {
+    // On both paths alike, a region of an unknown atlas has no picture, even where a picture added
+    // later takes the atlas's number: that picture is no atlas that the row's cut was meant for.
+    if (!bitmap) {
+        return std::make_shared<ClipCache>(*this, nullptr, ClipCache::NO_ATLAS, x, y, width,
+                                           height);
+    }
+    if (stage_.usingGpu) {
         return std::make_shared<ClipCache>(*this, nullptr, atlas, x, y, width, height);
     }
     if (width != bitmap->width() || height != bitmap->height()) {

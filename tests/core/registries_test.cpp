@@ -108,18 +108,27 @@ TEST(ImageData, CutsRegionsOnlyWithoutTheGpuAndNumbersAddedPictures) {
     }
 }
 
+/// Of a row that names an atlas that is not there when the region is cut, even once a picture added
+/// later has taken the atlas's number. A size of 0 would be the picture's.
 TEST(ImageData, ARegionOfAnUnknownAtlasHasNoPictureOnEitherPath) {
     for (const bool gpu : {true, false}) {
-        Rig rig({.gpu = gpu});
-        ImageData& images = rig.module().imageData;
-        images.files.params.push_back({9, 0, 0, 10, 10});
-        const int index = static_cast<int>(images.files.params.size()) - 1;
-        const auto region = images.getImageByIndex(index);
-        ASSERT_NE(region, nullptr) << gpu;
-        EXPECT_EQ(region->get_image(), nullptr) << gpu;
-        const std::uint32_t before = rig.device.screenshot().pixel(5, 5);
-        rig.add<Sprite>(rig.root(), index);
-        EXPECT_EQ(rig.device.screenshot().pixel(5, 5), before) << gpu;
+        for (const int size : {10, 0}) {
+            Rig rig({.gpu = gpu});
+            ImageData& images = rig.module().imageData;
+            const auto nextAtlas = static_cast<int>(images.files.class_list.size());
+            images.files.params.push_back({nextAtlas, 2, 2, size, size});
+            const int index = static_cast<int>(images.files.params.size()) - 1;
+            const auto region = images.getImageByIndex(index);
+            ASSERT_NE(region, nullptr) << gpu << size;
+            EXPECT_EQ(region->get_image(), nullptr) << gpu << size;
+            EXPECT_EQ(region->width, size) << gpu;
+            EXPECT_EQ(region->height, size) << gpu;
+
+            const std::uint32_t before = rig.device.screenshot().pixel(5, 5);
+            images.addExternBitmap(std::make_shared<platform::BitmapData>(30, 40, true, BLUE), "");
+            rig.add<Sprite>(rig.root(), index);
+            EXPECT_EQ(rig.device.screenshot().pixel(5, 5), before) << gpu << size;
+        }
     }
 }
 

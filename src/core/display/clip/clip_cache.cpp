@@ -15,8 +15,9 @@ ClipCache::ClipCache(ImageData& registry, Bitmap image, int image_index, int x, 
       width(width),
       height(height),
       registry_(registry) {
-    if (width <= 0) this->width = get_image()->width();
-    if (height <= 0) this->height = get_image()->height();
+    const Bitmap picture = width > 0 && height > 0 ? nullptr : get_image();
+    if (width <= 0) this->width = picture ? picture->width() : 0;
+    if (height <= 0) this->height = picture ? picture->height() : 0;
 }
 
 ClipCache::Bitmap ClipCache::get_image() const {

@@ -14,7 +14,10 @@ class ClipCache {
 public:
     using Bitmap = std::shared_ptr<const platform::BitmapData>;
 
-    /// A width or height of 0 or less stands for the bitmap's.
+    /// The atlas of a region that has no picture, whatever atlases come.
+    static constexpr int NO_ATLAS = -1;
+
+    /// A width or height of 0 or less stands for the bitmap's, and for 0 where there is none.
     ClipCache(ImageData& registry, Bitmap image, int image_index, int x, int y, int width,
               int height);
 
