@@ -3,18 +3,17 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/store/set_aside.h"
+
 namespace platform {
 namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* PROGRAM_NAME = "brindle-duel";
 
-fs::path unusedNameBeside(const fs::path& file) {
-    for (int number = 1;; ++number) {
-        fs::path name = file.string() + ".damaged-" + std::to_string(number);
-        if (std::error_code unreachable; !exists(name, unreachable)) return name;
-    }
-}
+/// How often one access finds the file damaged and sets it aside before it gives up. A second time
+/// means that another copy set the file aside and made a new one just as damaged.
+constexpr int MOST_SETTINGS_ASIDE = 2;
 
 fs::path environmentPath(const char* variable) {
     const char* value = std::getenv(variable);
@@ -28,7 +27,9 @@ LocalStore::LocalStore(fs::path file, std::ostream& warnings)
 
 std::optional<StoredValue> LocalStore::get(const std::string& key) {
     Entry& entry = entries_[key];
-    if (!entry.unsaved) attempt([&] { entry.value = readStoreFile(file_, key); });
+    if (!entry.unsaved) {
+        attempt([&] { entry.value = readStoreFile(file_, key, [this](auto& why) { warn(why); }); });
+    }
     return entry.value;
 }
 
@@ -48,7 +49,7 @@ void LocalStore::update(const std::string& key, const StoreChange& change) {
     if (attempt([&] { entry = {updateStoreFile(file_, key, change), false}; })) return;
     // Then the change holds for this run only. It moves this run's own value, or else what the
     // file holds; a value that cannot be read is left as it is.
-    const auto read = [&] { entry.value = readStoreFile(file_, key); };
+    const auto read = [&] { entry.value = readStoreFile(file_, key, [](auto&) {}); };
     if (entry.unsaved || file_.empty() || attempt(read)) entry = {change(entry.value), true};
 }
 
@@ -65,31 +66,27 @@ void LocalStore::write(const std::string& key, std::optional<StoredValue> value)
 bool LocalStore::attempt(const std::function<void()>& access) {
     if (file_.empty()) return false;
     try {
-        try {
-            access();
-        } catch (const DamagedStore&) {
-            setFileAside();
-            access();
+        for (int settingsAside = 0;; ++settingsAside) {
+            try {
+                access();
+                return true;
+            } catch (const DamagedStore& damage) {
+                if (!damage.file || settingsAside == MOST_SETTINGS_ASIDE) throw;
+                setFileAside(*damage.file);
+            }
         }
-        return true;
     } catch (const StoreError& error) {
         warn(std::string("cannot be used (") + error.what() + "); changes last for this run only");
         return false;
     }
 }
 
-/// With its log and journal, which would otherwise be taken for those of the new file.
-void LocalStore::setFileAside() {
-    const fs::path name = unusedNameBeside(file_);
-    const std::vector<fs::path> parts = storeFileParts(file_);
-    const std::vector<fs::path> newParts = storeFileParts(name);
-    for (std::size_t part = 0; part < parts.size(); ++part) {
-        std::error_code error;
-        fs::rename(parts[part], newParts[part], error);
-        const bool isMissing = error == std::errc::no_such_file_or_directory;
-        if (error && (part == 0 || !isMissing)) throw StoreError(error.message());
+/// With its log and journal, which would otherwise be taken for those of the new file. Where
+/// another copy of the program has set it aside already, that copy has said so.
+void LocalStore::setFileAside(const FileIdentity& damaged) {
+    if (const auto name = setStoreFileAside(file_, damaged)) {
+        warn("is damaged and was set aside as " + name->filename().string());
     }
-    warn("is damaged and was set aside as " + name.filename().string());
 }
 
 void LocalStore::warn(const std::string& problem) {

@@ -37,7 +37,7 @@ private:
 
     void write(const std::string& key, std::optional<StoredValue> value);
     bool attempt(const std::function<void()>& access);
-    void setFileAside();
+    void setFileAside(const FileIdentity& damaged);
     void warn(const std::string& problem);
 
     std::filesystem::path file_;
