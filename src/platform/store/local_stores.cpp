@@ -49,7 +49,7 @@ void LocalStore::update(const std::string& key, const StoreChange& change) {
     if (attempt([&] { entry = {updateStoreFile(file_, key, change), false}; })) return;
     // Then the change holds for this run only. It moves this run's own value, or else what the
     // file holds; a value that cannot be read is left as it is.
-    const auto read = [&] { entry.value = readStoreFile(file_, key, [](auto&) {}); };
+    const auto read = [&] { entry.value = readStoreFile(file_, key); };
     if (entry.unsaved || file_.empty() || attempt(read)) entry = {change(entry.value), true};
 }
 
