@@ -11,9 +11,13 @@ FileIdentity identityFrom(const struct stat& status) {
 
 }  // namespace
 
-std::optional<FileIdentity> identityOf(int descriptor) {
+OpenFile openForReading(const std::filesystem::path& path) {
+    return {std::fopen(path.c_str(), "rbe"), std::fclose};
+}
+
+std::optional<FileIdentity> identityOf(std::FILE* file) {
     struct stat status {};
-    if (fstat(descriptor, &status) != 0) return std::nullopt;
+    if (fstat(fileno(file), &status) != 0) return std::nullopt;
     return identityFrom(status);
 }
 

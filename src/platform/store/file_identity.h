@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -15,8 +17,12 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
+using OpenFile = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+/// Empty where the file cannot be opened, with `errno` saying why.
+OpenFile openForReading(const std::filesystem::path& path);
 /// Of the open file; none where it cannot be told.
-std::optional<FileIdentity> identityOf(int descriptor);
+std::optional<FileIdentity> identityOf(std::FILE* file);
 /// Of the file that the path names now; none where there is none.
 std::optional<FileIdentity> identityAt(const std::filesystem::path& path);
 

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <memory>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -22,8 +21,6 @@ namespace {
 /// As long as SQLite waits for another copy's write: setting aside takes a few renames.
 constexpr auto LOCK_WAIT = std::chrono::seconds(5);
 constexpr auto LOCK_RETRY = std::chrono::milliseconds(2);
-
-using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -74,12 +71,12 @@ fs::path unusedNameBeside(const fs::path& file) {
 }  // namespace
 
 std::optional<fs::path> setStoreFileAside(const fs::path& file, const FileIdentity& damaged) {
-    const File found(std::fopen(file.c_str(), "rbe"), std::fclose);
+    const OpenFile found = openForReading(file);
     if (!found) {
         if (errno == ENOENT) return std::nullopt;
         throw StoreError(lastError().message());
     }
-    if (identityOf(fileno(found.get())) != damaged) return std::nullopt;
+    if (identityOf(found.get()) != damaged) return std::nullopt;
     lockAgainstOtherCopies(found.get());
     // No other copy moves the file now, so it is still there unless one moved it before the lock.
     if (identityAt(file) != damaged) return std::nullopt;

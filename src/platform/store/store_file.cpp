@@ -18,7 +18,6 @@ constexpr int BUSY_TIMEOUT_MS = 5000;
 
 using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
 /// SQLite's plain error from one of the fixed statements here. The table may not be ours, but the
 /// same error comes of much else, so only a look at the table tells.
@@ -49,15 +48,33 @@ Database open(const std::string& name, int flags = SQLITE_OPEN_READWRITE | SQLIT
     return database;
 }
 
+void bindValue(const Statement& statement, int index, const std::string& text) {
+    check(sqlite3_bind_text64(statement.get(), index, text.data(), text.size(), SQLITE_STATIC,
+                              SQLITE_UTF8));
+}
+
+void bindValue(const Statement& statement, int index, std::int64_t number) {
+    check(sqlite3_bind_int64(statement.get(), index, number));
+}
+
+Statement prepare(const Database& database, const char* sql, const std::string& key) {
+    sqlite3_stmt* handle = nullptr;
+    check(sqlite3_prepare_v2(database.get(), sql, -1, &handle, nullptr));
+    Statement statement(handle, sqlite3_finalize);
+    bindValue(statement, 1, key);
+    return statement;
+}
+
 /// Whether the file's `entries` is the table that this program makes.
 bool holdsOurTable(const Database& database) {
-    constexpr const char* SHAPE =
-        "SELECT group_concat(name || ' ' || pk) = 'key 1,value 0' FROM pragma_table_info('entries')"
-        " WHERE (SELECT type FROM sqlite_schema WHERE name = 'entries') = 'table'";
-    sqlite3_stmt* handle = nullptr;
-    check(sqlite3_prepare_v2(database.get(), SHAPE, -1, &handle, nullptr));
-    const Statement shape(handle, sqlite3_finalize);
-    return check(sqlite3_step(handle)) == SQLITE_ROW && sqlite3_column_int(handle, 0) == 1;
+    const Statement shape =
+        prepare(database,
+                "SELECT group_concat(name || ' ' || pk) = 'key 1,value 0'"
+                " FROM pragma_table_info(?1)"
+                " WHERE (SELECT type FROM sqlite_schema WHERE name = ?1) = 'table'",
+                "entries");
+    return check(sqlite3_step(shape.get())) == SQLITE_ROW &&
+           sqlite3_column_int(shape.get(), 0) == 1;
 }
 
 /// Closing would otherwise check the log into the damaged file and delete it, before the file can
@@ -104,7 +121,7 @@ Header readHeader(const std::filesystem::path& file) {
     constexpr std::string_view MAGIC("SQLite format 3\0", 16);
     constexpr std::size_t VERSIONS_AT = 18;  // the versions needed to write and to read
     constexpr std::string_view WITH_LOG("\2\2");
-    const File stream(std::fopen(file.c_str(), "rbe"), std::fclose);
+    const OpenFile stream = openForReading(file);
     if (!stream) return {};
     std::array<char, VERSIONS_AT + WITH_LOG.size()> bytes{};
     const std::string_view start(bytes.data(),
@@ -112,7 +129,7 @@ Header readHeader(const std::filesystem::path& file) {
     return {
         .isForeign = !MAGIC.starts_with(start.substr(0, MAGIC.size())),
         .asksForLog = start.size() == bytes.size() && start.ends_with(WITH_LOG),
-        .file = identityOf(fileno(stream.get())),
+        .file = identityOf(stream.get()),
     };
 }
 
@@ -211,23 +228,6 @@ void makeFolderOf(const std::filesystem::path& file) {
     std::error_code error;
     create_directories(file.parent_path(), error);
     if (error) throw StoreError(error.message());
-}
-
-void bindValue(const Statement& statement, int index, const std::string& text) {
-    check(sqlite3_bind_text64(statement.get(), index, text.data(), text.size(), SQLITE_STATIC,
-                              SQLITE_UTF8));
-}
-
-void bindValue(const Statement& statement, int index, std::int64_t number) {
-    check(sqlite3_bind_int64(statement.get(), index, number));
-}
-
-Statement prepare(const Database& database, const char* sql, const std::string& key) {
-    sqlite3_stmt* handle = nullptr;
-    check(sqlite3_prepare_v2(database.get(), sql, -1, &handle, nullptr));
-    Statement statement(handle, sqlite3_finalize);
-    bindValue(statement, 1, key);
-    return statement;
 }
 
 std::optional<StoredValue> firstColumn(sqlite3_stmt* row) {
