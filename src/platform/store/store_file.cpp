@@ -57,6 +57,8 @@ void bindValue(const Statement& statement, int index, std::int64_t number) {
     check(sqlite3_bind_int64(statement.get(), index, number));
 }
 
+/// The key is bound, not copied, so it must outlive the statement: a temporary one cannot.
+Statement prepare(const Database& database, const char* sql, std::string&& key) = delete;
 Statement prepare(const Database& database, const char* sql, const std::string& key) {
     sqlite3_stmt* handle = nullptr;
     check(sqlite3_prepare_v2(database.get(), sql, -1, &handle, nullptr));
@@ -67,12 +69,13 @@ Statement prepare(const Database& database, const char* sql, const std::string& 
 
 /// Whether the file's `entries` is the table that this program makes.
 bool holdsOurTable(const Database& database) {
+    const std::string table = "entries";
     const Statement shape =
         prepare(database,
                 "SELECT group_concat(name || ' ' || pk) = 'key 1,value 0'"
                 " FROM pragma_table_info(?1)"
                 " WHERE (SELECT type FROM sqlite_schema WHERE name = ?1) = 'table'",
-                "entries");
+                table);
     return check(sqlite3_step(shape.get())) == SQLITE_ROW &&
            sqlite3_column_int(shape.get(), 0) == 1;
 }
